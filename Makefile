@@ -1,0 +1,23 @@
+# The two commands of the README. Both install what is missing first.
+BUILD ?= build
+CORE_BUILD ?= build-core
+JOBS ?= $(shell nproc)
+
+.PHONY: run test build core setup
+
+setup:
+	@bash scripts/setup
+
+build: setup
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@$(BUILD)/bin/tonevane
+
+# Every test: the full build, then the window-free libraries built and tested alone without Qt.
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cmake -S . -B $(CORE_BUILD) -G Ninja -DTONEVANE_CORE_ONLY=ON >/dev/null
+	@cmake --build $(CORE_BUILD) -j $(JOBS)
+	@cd $(CORE_BUILD) && ctest --output-on-failure -j $(JOBS)
