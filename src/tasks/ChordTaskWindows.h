@@ -1,9 +1,11 @@
 #pragma once
 
-// What the chord tasks need of the windows around them. The main window implements
-// ChordTaskWindows; the two picture groups (the stored-chord strip and the standard
-// pictures) are widgets of tv_tasks_ui that the main window places and hands back here.
-// Window-free: tests drive the tasks with a recording implementation.
+// What the chord tasks need of the windows around them, beyond what the dispatcher's host
+// (message boxes, events, the tab strip), GUIClass (the control groups) and ExpertClass (the
+// tutorial box) already offer. The main window implements ChordTaskWindows; the two picture groups
+// (the stored-chord strip and the standard pictures) are widgets of tv_tasks_ui that the main
+// window places and hands back here. Window-free: tests drive the tasks with a recording
+// implementation.
 
 #include <array>
 #include <string>
@@ -58,23 +60,9 @@ class StandardChordPictures {
     virtual void DrawDots(int index, const DiagramRequest& chord) = 0;
 };
 
-// Message-box answers, as the dialog service returns them.
-inline constexpr int kAnswerOk = 1;
-inline constexpr int kAnswerCancel = 2;
-inline constexpr int kAnswerYes = 6;
-inline constexpr int kAnswerNo = 7;
-
 class ChordTaskWindows {
   public:
     virtual ~ChordTaskWindows() = default;
-
-    // --- dialogs (through the dialog service; flags 0, 48, 52, 64, 292) ---
-    virtual int MsgBox(const std::string& text, int flags, const std::string& title,
-                       int helpContext = 0) = 0;
-
-    // --- events ---
-    // Lets pending window events run (the spec's "let events run").
-    virtual void DoEvents() = 0;
 
     // --- main window ---
     // Chord heading Label3, Panel3D3 caption, Image1 and the colour dots Shape1.
@@ -82,8 +70,6 @@ class ChordTaskWindows {
     virtual void SetRootPictureVisible(bool visible) = 0;  // Image1
     // Presses GroupPush3D1(index); its click handler sets code 4 and calls the task's Exec.
     virtual void PressRootButton(int index) = 0;
-    // Sets the tab strip SSTab1 to tab index (task number - 1); a task switch follows.
-    virtual void SetTaskTab(int index) = 0;
     // Index of the tuning list Combo1 (0 = "Standard").
     virtual int TuningListIndex() = 0;
     // Sets Combo1 to entry 0; its click handler applies the standard tuning.
@@ -108,15 +94,13 @@ class ChordTaskWindows {
     // Panel3D3's raised look (outer bevel 2) after the chord selector closes.
     virtual void RaiseChordTypePanel() = 0;
 
-    // --- control groups (GUIClass) ---
-    virtual void EnableTaskChoice(bool enabled) = 0;
-    virtual void EnableRootChoice(bool enabled) = 0;
-    virtual void EnableChordChoice(bool enabled) = 0;
-    // List1; Deleter with DeleteM; Backer with RestartM; DeleteAll with DeleteAllM; Saver with
-    // StoreM.
-    virtual void VisibleControls(bool list1, bool deleter, bool backer, bool deleteAll,
-                                 bool saver) = 0;
-    virtual void ShowAllChordButtons(bool visible) = 0;
+    // --- the strum objects (discarded with the stored chords) ---
+    // Drops the pick store (PickSequenceClass) and resets the strum settings (StrummerClass
+    // Reset), after Delete all.
+    virtual void ResetStrumState() = 0;
+    // Drops the strum settings object (StrummerClass); the Stored chords task does it when it is
+    // discarded.
+    virtual void ReleaseStrummer() = 0;
 
     // --- the picture groups ---
     virtual StoredChordPictures& Picture1() = 0;
@@ -131,11 +115,6 @@ class ChordTaskWindows {
     virtual void EnableFretboard(bool enabled) = 0;
     virtual int CapoFretPosition() = 0;
     virtual bool LeftHanded() = 0;  // Orientation -1
-
-    // --- the tutorial box (ExpertClass) ---
-    virtual void TutorialInit(const std::string& idList, int helpContext) = 0;
-    virtual void RollHelp() = 0;
-    virtual void MainMessage(const std::string& text, bool withRoll) = 0;
 };
 
 }  // namespace tonevane
