@@ -1,0 +1,5 @@
+# The chord book reader and the rules every shipped shape keeps (window-free).
+tonevane_core_library(tv_chordbook
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/ChordBook.cpp
+)
