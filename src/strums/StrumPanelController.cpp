@@ -1,0 +1,1 @@
+#include "strums/StrumPanelController.h"

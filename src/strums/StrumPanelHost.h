@@ -1,0 +1,108 @@
+#pragma once
+// What the strum panel needs of the rest of the program. The main window implements
+// StrumPanelHost; the player side (StrumPlayer) is an adapter over MCI; the strum editor, once it
+// exists, implements StrumEditorLink. All window-free, so the panel's behaviour is tested
+// without windows.
+#include <string>
+
+namespace tonevane {
+
+class PickSequenceClass;
+class StrummerClass;
+class StrumPlacementHost;
+
+// The strum side of the player (MCI).
+class StrumPlayer {
+  public:
+    virtual ~StrumPlayer() = default;
+    virtual bool MIDIToggle() const = 0;
+    virtual void SetMIDIToggle(bool on) = 0;
+    virtual void StartStopStrum() = 0;
+    // Note-on (on) or silence of a note number (the key is note + 32).
+    virtual void PlayNote(int note, bool on) = 0;
+};
+
+// The strum editor window (practice and customising).
+class StrumEditorLink {
+  public:
+    virtual ~StrumEditorLink() = default;
+    virtual bool IsOpen() const = 0;
+    virtual bool IsCustomising() const = 0;
+    virtual void ShowForPractice() = 0;  // show the window, then StrumEditor.Practice
+    virtual void ShowForEdit() = 0;      // show the window, then StrumEditor.Edit
+    virtual void OKCustom() = 0;         // saves the custom strum
+    virtual void Cancel() = 0;           // closes the editor
+    virtual void Unload() = 0;
+    virtual void GetPickData() = 0;  // re-takes the picks and redraws
+};
+
+class StrumPanelHost {
+  public:
+    virtual ~StrumPanelHost() = default;
+
+    // Shared objects: the pick store (created on first use), the strum settings (created on
+    // first use, released after the panel closes), and the placement side of the sequence.
+    virtual PickSequenceClass& Picks() = 0;
+    virtual StrummerClass& Strummer() = 0;
+    virtual void ReleaseStrummer() = 0;
+    virtual StrumPlacementHost& Placement() = 0;
+    virtual StrumPlayer& Player() = 0;
+    // The strum editor, or nullptr while there is none.
+    virtual StrumEditorLink* Editor() = 0;
+
+    // Application state.
+    virtual int CurrentTask() const = 0;  // 1 Standard chords .. 5 Sequencer
+    virtual bool SequencerActive() const = 0;
+    virtual bool LeftHanded() const = 0;
+    virtual int CapoFret() const = 0;
+    virtual void ProcessEvents() = 0;
+    virtual void RaiseStrumCommand() = 0;  // pending command 13 through the dispatcher
+    virtual void InitializeCurrentTask() = 0;
+
+    // The main window. Widths in twips.
+    virtual int ClosedPanelWidth() const = 0;   // Picture4's width recorded at start-up
+    virtual void SetPanelWidth(int twips) = 0;  // Picture4
+    // Left-handed and not in the sequencer: fretboard left = screen width - its width - panel.
+    virtual void MoveGuitarBesidePanel(int panelTwips) = 0;
+    virtual void PositionGuitar() = 0;  // GUIClass.PositionGuitar
+    // SSPanel2 and the menu items DeleteM, RestartM, DeleteAllM, StoreM.
+    virtual void EnableTaskEditing(bool on) = 0;
+    virtual void EnableRootChoice(bool on) = 0;
+    virtual void EnableChordChoice(bool on) = 0;
+    virtual void EnableSetup(bool on) = 0;
+    virtual void EnableTaskChoice(bool on) = 0;
+    virtual void EnableFileChoice(bool on) = 0;
+    virtual void EnableOpenPrint(bool on) = 0;
+    virtual void EnableSequencerWindow(bool on) = 0;
+    virtual void ClearChordHeading() = 0;           // Label3
+    virtual void PressRootButton(int index) = 0;    // GroupPush3D1(index) and its click
+    virtual void PressStringButton(int index) = 0;  // SSRibbon1(index), 0 = string 1
+    virtual void WriteNotes(bool known) = 0;        // MDIForm1.WriteNotes
+
+    // The chord sequence and the chord store.
+    // Cell 0 current, record 0 the current chord record, selection Start = Finish = 0.
+    virtual void MakeFreeCellCurrent() = 0;
+    virtual int ChordSubscript() const = 0;  // ChordObject.Subscript (the chord type)
+    virtual void SetChordSubscript(int type) = 0;
+    virtual int ChordRoot() const = 0;
+    virtual void SetChordRoot(int root) = 0;
+    // String s (1..6) of the current chord record: note, fret and state (0 played).
+    virtual int StringNote(int s) const = 0;
+    virtual void SetStringNote(int s, int note, int fret, int state) = 0;
+    virtual void FillBaseFromStore() = 0;
+
+    // The computer guitar.
+    virtual int OpenString(int s) const = 0;
+    virtual void SetOpenString(int s, int note) = 0;
+    virtual void FillFretboardWithNotes() = 0;
+    virtual void SeeAllNotes(bool on) = 0;
+    virtual void SeeChordNotes(bool on) = 0;
+    virtual void AutoHoldString(bool on) = 0;
+
+    // The tutorial box (ExpertClass) and message boxes.
+    virtual void TutorialInit(const std::string& idList, int helpContext) = 0;
+    virtual void RollHelp() = 0;
+    virtual int MsgBox(const std::string& text, int flags, const std::string& title) = 0;
+};
+
+}  // namespace tonevane

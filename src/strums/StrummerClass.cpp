@@ -1,0 +1,1 @@
+#include "strums/StrummerClass.h"
