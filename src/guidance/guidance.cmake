@@ -1,0 +1,6 @@
+# The tutorial box and the control tips (window-free).
+tonevane_core_library(tv_guidance
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/ExpertClass.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ControlTips.cpp
+    DEPS tv_app_frame tv_app_core)
