@@ -1,0 +1,82 @@
+#pragma once
+// What makes a shape fit for the chord book: the notes of the chord and nothing else, a hand that
+// can hold it, and five different shapes for every root. The generator ranks by these rules and
+// the data check proves the shipped book keeps them.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "music/ChordBook.h"
+
+namespace tonevane {
+
+// Open strings of the standard tuning, strings 1..6 from low E (absolute note numbers).
+inline constexpr std::array<int, 7> kStandardOpenNotes{0, 8, 13, 18, 23, 27, 32};
+inline constexpr int kHighestFret = 14;
+inline constexpr int kPowerChordMask = 129;
+
+// The part of a chord type the book needs.
+struct BookChordType {
+    int index = 0;
+    std::string shortName;
+    int mask = 0;          // bit k: a note k semitones above the root
+    int recordNumber = 0;  // from 1
+};
+
+// A fingering on six strings: fret[s] for s = 1..6, muted[s] true for a damped string.
+struct Fingering {
+    std::array<int, 7> fret{};
+    std::array<bool, 7> muted{};
+
+    bool operator==(const Fingering&) const = default;
+};
+
+Fingering FingeringOf(const ChordBookShape& shape);
+std::string FingeringText(const Fingering& f);  // "x 3 2 0 1 0"
+// Parses "x 3 2 0 1 0"; false when it is not six frets 0..15 or x.
+bool ParseFingering(const std::string& text, Fingering& out);
+
+int PitchClassOf(int noteNumber);  // 1..12, 1 = A
+int NoteCount(int mask);
+
+// How a fingering plays a chord type at a root.
+struct ShapeAssessment {
+    bool playable = false;      // every rule but the notes holds
+    bool exactNotes = false;    // every chord note sounds and no other
+    bool withoutFifth = false;  // exact but for a missing perfect fifth
+    bool rootInBass = false;
+    bool innerMute = false;  // the one accepted muted inner string
+    bool barre = false;
+    int sounding = 0;
+    int fingers = 0;
+    int lowestFret = 0;           // lowest sounding fret (0 with an open string)
+    int lowestFretted = 0;        // lowest fret above 0, 0 when every string is open
+    int span = 0;                 // highest fretted - lowest fretted
+    std::array<int, 7> finger{};  // 1 index .. 4 little finger, 0 open or muted
+    std::string fault;            // why it is not playable, empty when it is
+};
+
+ShapeAssessment AssessShape(const Fingering& f, int mask, int root);
+
+// True when the assessment is good enough to be offered: playable and either exact or (with
+// allowWithoutFifth) exact but for the fifth.
+bool Offerable(const ShapeAssessment& a, bool allowWithoutFifth);
+
+// One finding of the book check.
+struct BookFinding {
+    int typeIndex = 0;
+    int root = 0;
+    int picture = 0;        // 1..5, 0 for the root as a whole
+    bool violation = true;  // false: a note (an accepted shape without its fifth)
+    std::string text;
+};
+
+// Checks every picture of every root of every type. Shapes without their fifth are reported as
+// notes, not violations.
+std::vector<BookFinding> CheckChordBook(const std::string& bookPath,
+                                        const std::vector<BookChordType>& types);
+
+// The chord types of Chords.INI at path, in key order (lines that do not parse are left out).
+std::vector<BookChordType> ReadBookChordTypes(const std::string& chordsIniPath);
+
+}  // namespace tonevane

@@ -1,0 +1,318 @@
+#include "music/ChordObject.h"
+
+#include <stdexcept>
+
+#include "app/StringTable.h"
+#include "music/ChordFiler.h"
+#include "music/ChordObjectListener.h"
+#include "music/CurrentCell.h"
+#include "music/NoteNumber.h"
+
+namespace tonevane {
+
+namespace {
+
+constexpr int kUnknownChordsTask = 3;
+
+// Texts of the string table.
+constexpr int kTextNotFound = 31;
+constexpr int kTextOnString = 53;
+constexpr int kTextFound = 114;
+constexpr int kTextPlural = 115;
+constexpr int kTextListed = 116;
+
+void CheckString(int s) {
+    if (s < 1 || s > kStringCount) {
+        throw std::out_of_range("ChordObject: string " + std::to_string(s));
+    }
+}
+
+std::string TrimSpaces(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+ChordObject::ChordObject(const ChordFiler& filer) : m_filer(filer) { m_records[0].Root = 4; }
+
+ChordRecord& ChordObject::Record(int n) {
+    if (n < 0 || n > kStoredSlots)
+        throw std::out_of_range("ChordObject: record " + std::to_string(n));
+    return m_records[static_cast<std::size_t>(n)];
+}
+
+const ChordRecord& ChordObject::Record(int n) const {
+    if (n < 0 || n > kStoredSlots)
+        throw std::out_of_range("ChordObject: record " + std::to_string(n));
+    return m_records[static_cast<std::size_t>(n)];
+}
+
+std::int16_t ChordObject::Root() const { return Rec().Root; }
+
+void ChordObject::SetRoot(std::int16_t n) {
+    CheckRootMenu(n);
+    Rec().Root = n;
+}
+
+#define TONEVANE_STRING_FIELD(Field)                      \
+    std::int16_t ChordObject::Field(int s) const {        \
+        CheckString(s);                                   \
+        return Rec().Field[static_cast<std::size_t>(s)];  \
+    }                                                     \
+    void ChordObject::Set##Field(int s, std::int16_t v) { \
+        CheckString(s);                                   \
+        Rec().Field[static_cast<std::size_t>(s)] = v;     \
+    }
+
+TONEVANE_STRING_FIELD(Note)
+TONEVANE_STRING_FIELD(Fret)
+TONEVANE_STRING_FIELD(Interval)
+TONEVANE_STRING_FIELD(Finger)
+TONEVANE_STRING_FIELD(Mute)
+
+#undef TONEVANE_STRING_FIELD
+
+std::string ChordObject::Name() const { return Rec().Name; }
+
+void ChordObject::SetName(std::string_view text) { Rec().SetName(text); }
+
+void ChordObject::SetPointer(std::int16_t n) {
+    const std::int16_t root = Record(n).Root;
+    if (m_currentCell) {
+        m_currentCell->SetChordNumber(n);
+    } else {
+        Selection = n;
+    }
+    CheckRootMenu(root);
+}
+
+void ChordObject::SetCount(std::int16_t n) {
+    ChordCount = n;
+    if (m_listener) m_listener->EnableFileChoice(n > 0);
+}
+
+std::int16_t ChordObject::RelativeNote(int k) const {
+    if (k < 1 || k > 7)
+        throw std::out_of_range("ChordObject: note-table entry " + std::to_string(k));
+    return m_noteTable[static_cast<std::size_t>(k)];
+}
+
+std::int16_t ChordObject::Degree(int k) const {
+    if (k < 1 || k > 7)
+        throw std::out_of_range("ChordObject: degree-list entry " + std::to_string(k));
+    return m_degreeList[static_cast<std::size_t>(k)];
+}
+
+std::int16_t ChordObject::HalfTone(int k) const {
+    if (k < 0 || k > 11)
+        throw std::out_of_range("ChordObject: half-tone entry " + std::to_string(k));
+    return m_halfTones[static_cast<std::size_t>(k)];
+}
+
+std::int16_t ChordObject::FoundChord(int row, int column) const {
+    if (row < 1 || row > kFoundRows || column < 1 || column > 2) {
+        throw std::out_of_range("ChordObject: found-chord entry " + std::to_string(row) + "," +
+                                std::to_string(column));
+    }
+    return m_found[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+int ChordObject::FoundChordRows() const { return m_foundRows; }
+
+std::int16_t ChordObject::NoteInterval(std::int16_t n) const {
+    std::int16_t degree = 0;
+    for (int j = 1; j <= 7; ++j) {
+        if (m_noteTable[j] == n) degree = m_degreeList[j];
+    }
+    return degree;
+}
+
+void ChordObject::InitHalfTones() { m_halfTones.fill(0); }
+
+void ChordObject::FindHalfTones(std::int16_t rootTest, std::int16_t note) {
+    // Taken modulo 12 so that a root of 0 (an empty slot) cannot reach past the table.
+    int distance = (note - rootTest) % 12;
+    if (distance < 0) distance += 12;
+    m_halfTones[static_cast<std::size_t>(distance)] = note;
+}
+
+void ChordObject::SplitIntervalMask(int position, int slot, int mask) {
+    while (mask >= 1) {
+        if (mask % 2 == 1) {
+            if (slot >= 1 && slot <= 7)
+                m_degreeList[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(position);
+            ++slot;
+        }
+        ++position;
+        mask /= 2;
+    }
+}
+
+void ChordObject::SetNotes() {
+    for (int j = 1; j <= 7; ++j) m_degreeList[j] = 0;
+    for (int j = 2; j <= 7; ++j) m_noteTable[j] = 0;
+    const std::int16_t root = Rec().Root;
+    m_noteTable[1] = root;
+    SplitIntervalMask(1, 1, m_filer.ChordClassInteger(1, Subscript));
+    for (int j = 2; j <= 7; ++j) {
+        if (m_degreeList[j] != 0) m_noteTable[j] = RelativeNoteNumber(root + m_degreeList[j] - 1);
+    }
+}
+
+void ChordObject::SetFromList(int listIndex) {
+    const int row = listIndex + 1;
+    SetRoot(FoundChord(row, 1));
+    Subscript = FoundChord(row, 2);
+}
+
+void ChordObject::FillStoreFromBase() {
+    const ChordRecord base = m_records[0];
+    ChordRecord& rec = Rec();
+    for (int s = 1; s <= kStringCount; ++s) {
+        rec.Note[s] = base.Note[s];
+        rec.Fret[s] = base.Fret[s];
+        rec.Mute[s] = base.Mute[s];
+    }
+    rec.Root = base.Root;
+    rec.Name = base.Name;
+}
+
+void ChordObject::FillBaseFromStore() {
+    if (m_listener) m_listener->CancelChordNotes();
+    const ChordRecord stored = Rec();
+    ChordRecord& base = m_records[0];
+    m_noteTable[1] = stored.Root;
+    InitHalfTones();
+    m_halfTones[0] = stored.Root;
+    base.Name = stored.Name;
+    for (int s = 1; s <= kStringCount; ++s) {
+        m_noteTable[s + 1] = 0;
+        base.Note[s] = stored.Note[s];
+        base.Fret[s] = stored.Fret[s];
+        base.Mute[s] = stored.Mute[s];
+        if (stored.Mute[s] == kStringPlayed) {
+            FindHalfTones(stored.Root, RelativeNoteNumber(stored.Note[s]));
+        }
+    }
+    int entry = 2;
+    for (int k = 1; k <= 11; ++k) {
+        if (m_halfTones[k] != 0 && entry <= 7) m_noteTable[entry++] = m_halfTones[k];
+    }
+}
+
+void ChordObject::FindChord(std::string& message, std::int16_t& success) {
+    for (auto& row : m_found) row.fill(0);
+    m_foundRows = 0;
+    InitHalfTones();
+
+    std::int16_t bass = 0;
+    const ChordRecord& rec = Rec();
+    for (int s = 1; s <= kStringCount; ++s) {
+        if (rec.Mute[s] != kStringPlayed) continue;
+        const std::int16_t p = RelativeNoteNumber(rec.Note[s]);
+        if (bass == 0) bass = p;
+        FindHalfTones(bass, p);
+    }
+
+    // Distinct pitch classes, the bass first, the others by rising distance above it.
+    std::array<std::int16_t, 12> candidates{};
+    int candidateCount = 0;
+    for (int k = 0; k < 12; ++k) {
+        if (m_halfTones[k] != 0) {
+            candidates[candidateCount++] = m_halfTones[k];
+            m_halfTones[k] = 0;
+        }
+    }
+
+    // The pitch class farthest above the bass is tried first, the bass last.
+    const int typeCount = static_cast<int>(m_filer.Types().size());
+    for (int i = candidateCount - 1; i >= 0; --i) {
+        const std::int16_t c = candidates[i];
+        for (int j = 0; j < candidateCount; ++j) FindHalfTones(c, candidates[j]);
+        int mask = 0;
+        for (int k = 0; k < 12; ++k) {
+            if (m_halfTones[k] != 0) mask += 1 << k;
+            m_halfTones[k] = 0;
+        }
+        for (int t = 0; t < typeCount; ++t) {
+            if (mask == m_filer.ChordClassInteger(1, t)) {
+                if (m_foundRows < kFoundRows) {
+                    ++m_foundRows;
+                    m_found[m_foundRows][1] = c;
+                    m_found[m_foundRows][2] = static_cast<std::int16_t>(t);
+                }
+                break;
+            }
+        }
+    }
+
+    if (m_foundRows == 0) {
+        if (m_listener) m_listener->ClearFoundChords();
+        message = Text(kTextNotFound);
+        success = kFalse;
+        return;
+    }
+
+    message = Text(kTextFound);
+    if (m_foundRows > 1) message += Text(kTextPlural);
+    message += Text(kTextListed);
+    success = kTrue;
+
+    if (m_listener && m_listener->CurrentTask() == kUnknownChordsTask) {
+        m_listener->ClearFoundChords();
+        for (int row = 1; row <= m_foundRows; ++row) {
+            const std::string& shortName = m_filer.ShortName(m_found[row][2]);
+            std::string line = m_filer.Notes(m_found[row][1]);
+            // Names that begin with a letter stand apart ("C sus4"); digits and signs join the
+            // root ("C7", "C+").
+            if (!shortName.empty() && static_cast<unsigned char>(shortName[0]) > '9') line += ' ';
+            line += shortName;
+            m_listener->AddFoundChord(line);
+        }
+    }
+
+    SetRoot(m_found[1][1]);
+    Subscript = m_found[1][2];
+    SetNotes();
+    if (m_listener) m_listener->WriteNotes(true);
+}
+
+void ChordObject::ChordCompleteness(std::string& message, int intervalPointer,
+                                    std::int16_t& success) {
+    const ChordRecord& rec = Rec();
+    for (int d = intervalPointer; d >= 1 && d <= 7 && m_degreeList[d] != 0; ++d) {
+        const std::int16_t degree = m_degreeList[d];
+        bool sounded = false;
+        // Strings are named for the user from the highest (1) to the lowest (6).
+        for (int u = 1; u <= kStringCount; ++u) {
+            if (rec.Interval[7 - u] != degree) continue;
+            if (!sounded) {
+                message += m_filer.IntervalName(degree);
+                message += Text(kTextOnString);
+                sounded = true;
+            }
+            message += std::to_string(u);
+            message += ',';
+        }
+        if (!sounded) success = kFalse;
+        message += "  ";
+    }
+    message = TrimSpaces(message);
+    if (!message.empty()) {
+        message.pop_back();
+        message += ".  ";
+    }
+}
+
+void ChordObject::CheckRootMenu(std::int16_t n) {
+    if (m_tickedRoot == 0) m_tickedRoot = 1;
+    if (n == 0) return;
+    if (m_listener) m_listener->CheckRootMenuItem(m_tickedRoot - 1, false);
+    m_tickedRoot = n;
+    if (m_listener) m_listener->CheckRootMenuItem(n - 1, true);
+}
+
+}  // namespace tonevane

@@ -1,0 +1,29 @@
+#pragma once
+// Note numbers, pitch classes and string states shared by every part that handles a chord.
+#include <cstdint>
+#include <string_view>
+
+namespace tonevane {
+
+// 16-bit Booleans as files and other windows expect them.
+constexpr std::int16_t kTrue = -1;
+constexpr std::int16_t kFalse = 0;
+
+// String states (ChordRecord::Mute).
+constexpr std::int16_t kStringPlayed = 0;
+constexpr std::int16_t kStringNoNote = -1;
+constexpr std::int16_t kStringMuted = -2;
+
+constexpr int kStringCount = 6;
+constexpr int kHighestFret = 14;
+// The player sends note number + 32 as the MIDI key, so note 8 (low E) is key 40.
+constexpr int kMidiKeyOffset = 32;
+
+// Pitch class 1..12 (1 A, 2 Bb, ... 12 Ab) of a note number: n mod 12, with 0 read as 12.
+// Negative numbers wrap into 1..12 as well.
+std::int16_t RelativeNoteNumber(int n);
+
+// The Root menu captions, item index = pitch class - 1 ("&A", "Bb", "&B", ...).
+std::string_view RootMenuCaption(int pitchClass);
+
+}  // namespace tonevane
