@@ -8,7 +8,9 @@
 #include <stdexcept>
 
 #include "app/PrivateProfile.h"
+#include "app/ProgramFolder.h"
 #include "app/TrimAtNull.h"
+#include "music/ChordObject.h"
 
 namespace tonevane {
 
@@ -164,6 +166,20 @@ const std::string& ChordFiler::IntervalName(int interval) const {
 }
 void ChordFiler::SetIntervalName(int interval, const std::string& text) {
     At(m_intervals, interval, "interval", 1) = text;
+}
+
+void ChordFiler::GetChordFile(const ChordObject& chords) {
+    const std::string path = m_bookPath.empty() ? ProgramFile("\\chords.dat") : m_bookPath;
+    m_book.GetChordFile(path, ChordClassInteger(2, chords.Subscript), chords.Root());
+}
+
+void ChordFiler::GetChord(int chordNo, ChordObject& chords) const {
+    const ChordBookShape shape = m_book.GetChord(chordNo, chords.Root());
+    for (int s = 1; s <= 6; ++s) {
+        chords.SetFret(s, shape.fret[s]);
+        chords.SetFinger(s, shape.finger[s]);
+        chords.SetMute(s, shape.mute[s]);
+    }
 }
 
 std::vector<std::string> CheckChordTypeFile(const std::string& path) {

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "music/ChordBook.h"
+
 namespace tonevane {
+
+class ChordObject;
 
 struct ChordType {
     std::string ShortName;
@@ -49,6 +53,8 @@ class ChordFiler {
     std::vector<ChordType> m_types;
     std::array<std::string, 13> m_notes;
     std::array<std::string, 21> m_intervals;
+    ChordBook m_book;
+    std::string m_bookPath;
 };
 
 // One "Chord Types" value split into its four fields: the text before the first comma, the
