@@ -49,6 +49,17 @@ class ChordFiler {
 
     const std::vector<ChordType>& Types() const { return m_types; }
 
+    // Reads the chord-book record of the current chord type (chords.Subscript) and the shape
+    // order for the current record's root.
+    void GetChordFile(const ChordObject& chords);
+    // Decodes picture chordNo (1..5) of that record into the current record of chords, moved to
+    // its root: frets, fingers and states (0 or -2); notes and degrees are left to the fretboard.
+    void GetChord(int chordNo, ChordObject& chords) const;
+    const ChordBook& Book() const { return m_book; }
+    // The chord book read by GetChordFile; empty (the default) means chords.dat of the program
+    // folder, looked up at each read.
+    void SetChordBookPath(const std::string& path) { m_bookPath = path; }
+
   private:
     std::vector<ChordType> m_types;
     std::array<std::string, 13> m_notes;
