@@ -68,7 +68,8 @@ class ChordTaskWindows {
     // Chord heading Label3, Panel3D3 caption, Image1 and the colour dots Shape1.
     virtual void WriteNotes(bool known) = 0;
     virtual void SetRootPictureVisible(bool visible) = 0;  // Image1
-    // Presses GroupPush3D1(index); its click handler sets code 4 and calls the task's Exec.
+    // Presses GroupPush3D1(index) and runs its click handling (root = index + 1, code 4, the
+    // current task's Exec), also when the button is already down.
     virtual void PressRootButton(int index) = 0;
     // Index of the tuning list Combo1 (0 = "Standard").
     virtual int TuningListIndex() = 0;
@@ -77,6 +78,7 @@ class ChordTaskWindows {
 
     // List1, the found-chords list box.
     virtual void List1Clear() = 0;
+    virtual int List1ListIndex() = 0;   // the clicked line, -1 when none
     virtual void SetList1Yellow() = 0;  // back colour RGB(255,255,0)
     virtual void EnableList1(bool enabled) = 0;
 

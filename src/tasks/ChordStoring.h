@@ -1,0 +1,46 @@
+#pragma once
+
+// Storing chords in the 16 slots and showing them in the strip: the storing half of the
+// stored-chords class, used by every chord task and by the chord file.
+
+#include <cstdint>
+
+#include "tasks/ChordDiagram.h"
+#include "tasks/ChordTaskEnv.h"
+
+namespace tonevane {
+
+struct ChordRecord;
+
+// The frets and states of a record as the diagrams read them.
+ChordShape ShapeOf(const ChordRecord& record);
+
+class ChordStoring {
+  public:
+    explicit ChordStoring(ChordTaskEnv& env) : m_env(env) {}
+
+    // Stores the working chord in the first free slot; known names it after the chord type.
+    void SaveSequenceChord(bool known);
+    // flag becomes true when a string of the current record is played; otherwise, with flag
+    // still false, texts 340/341 are shown.
+    void CheckSavedChord(bool& flag);
+    // Shows slot ptr (the current record) in the strip.
+    void DisplaySavedChord(int ptr, bool known);
+    // Deletes every slot 1..LastChord, then Reset.
+    void DeleteAll();
+    // Discards and recreates the chord state and goes to the Designer chords task (unless a
+    // chord file is being opened).
+    void Reset();
+
+    // Deletes the current slot from the strip, the sequence and the count.
+    void DeleteCurrentSlot();
+    // Makes the first slot in use current.
+    void SelectFirstSlotInUse();
+    // Borders the current slot's picture and shows it on the guitar.
+    void ShowCurrentSlot();
+
+  private:
+    ChordTaskEnv& m_env;
+};
+
+}  // namespace tonevane

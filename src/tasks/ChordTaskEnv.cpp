@@ -1,0 +1,51 @@
+#include "tasks/ChordTaskEnv.h"
+
+#include <stdexcept>
+
+#include "app/Dialogs.h"
+#include "app/GUIClass.h"
+#include "guidance/ExpertClass.h"
+#include "music/ChordFiler.h"
+#include "music/ChordObject.h"
+#include "sequencer/SequenceClass.h"
+
+namespace tonevane {
+
+ChordTaskEnv::ChordTaskEnv(AppContext& ctx, ChordTaskWindows& windows)
+    : m_ctx(ctx), m_windows(windows) {}
+
+ChordObject& ChordTaskEnv::Chords() { return m_ctx.Get<ChordObject>(); }
+ChordFiler& ChordTaskEnv::Filer() { return m_ctx.Get<ChordFiler>(); }
+SequenceClass& ChordTaskEnv::Sequence() { return m_ctx.Get<SequenceClass>(); }
+ExpertClass& ChordTaskEnv::Expert() { return m_ctx.Get<ExpertClass>(); }
+
+GUIClass& ChordTaskEnv::Gui() {
+    if (!m_ctx.Gui()) throw std::logic_error("chord tasks: the context has no GUIClass");
+    return *m_ctx.Gui();
+}
+
+DispatcherHost& ChordTaskEnv::Host() {
+    if (!m_ctx.Dispatcher().Host())
+        throw std::logic_error("chord tasks: the dispatcher has no host");
+    return *m_ctx.Dispatcher().Host();
+}
+
+int ChordTaskEnv::MsgBox(const std::string& text, int flags, const std::string& title) {
+    return DialogService().MsgBox(text, flags, title);
+}
+
+void ChordTaskEnv::DoEvents() {
+    if (m_ctx.Dispatcher().Host()) m_ctx.Dispatcher().Host()->ProcessEvents();
+}
+
+void ChordTaskEnv::SetTaskTab(int tab) { Host().SetTab(static_cast<std::int16_t>(tab)); }
+
+void ChordTaskEnv::MakeWorkingChordCurrent() {
+    SequenceClass& sequence = Sequence();
+    sequence.SetPointer(0);
+    Chords().SetPointer(0);
+    sequence.Start = 0;
+    sequence.Finish = 0;
+}
+
+}  // namespace tonevane

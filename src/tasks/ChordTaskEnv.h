@@ -1,0 +1,76 @@
+#pragma once
+
+// What every chord task reaches: the shared objects of the context, the windows, the
+// dispatcher and the naming dialog. One per registration; the tasks hold a reference.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/AppContext.h"
+#include "tasks/ChordTaskWindows.h"
+
+namespace tonevane {
+
+class ChordObject;
+class ChordFiler;
+class SequenceClass;
+class ExpertClass;
+class GUIClass;
+class DispatcherHost;
+
+// Shows the modal naming dialog for the working chord. OK names it (Name and Root of the
+// working chord); Cancel calls the current task's AbortSave.
+class ChordNamingDialog {
+  public:
+    virtual ~ChordNamingDialog() = default;
+    virtual void ShowAnonChords() = 0;
+};
+
+class ChordTaskEnv {
+  public:
+    ChordTaskEnv(AppContext& ctx, ChordTaskWindows& windows);
+
+    AppContext& Context() { return m_ctx; }
+    ChordTaskWindows& Windows() { return m_windows; }
+
+    ChordObject& Chords();
+    ChordFiler& Filer();
+    SequenceClass& Sequence();
+    ExpertClass& Expert();
+    GUIClass& Gui();  // throws std::logic_error when the context has none
+    TaskDispatcher& Dispatcher() { return m_ctx.Dispatcher(); }
+    DispatcherHost& Host();  // throws std::logic_error when the dispatcher has none
+
+    std::int16_t PendingCommand() const { return m_ctx.Dispatcher().PendingCommand; }
+    void SetPendingCommand(std::int16_t code) { m_ctx.Dispatcher().PendingCommand = code; }
+
+    // Message box through the dialog service.
+    int MsgBox(const std::string& text, int flags, const std::string& title);
+    void DoEvents();
+    // The task tab strip; a task switch follows inside the call.
+    void SetTaskTab(int tab);
+
+    void SetNamingDialog(ChordNamingDialog* dialog) { m_namer = dialog; }
+    ChordNamingDialog* NamingDialog() const { return m_namer; }
+
+    // Saving the chord file (the chord-file code sets it; unset, nothing is saved).
+    std::function<void()> SaveChordFile;
+    // True while a chord file is being opened: Reset then stays in the current task.
+    bool OpeningChordFile = false;
+
+    // The windows and the context are in use; false once the task set was dropped.
+    bool Attached() const { return m_attached; }
+    void Detach() { m_attached = false; }
+
+    // Cell 0 becomes current, so the working chord is the current record; no selection.
+    void MakeWorkingChordCurrent();
+
+  private:
+    AppContext& m_ctx;
+    ChordTaskWindows& m_windows;
+    ChordNamingDialog* m_namer = nullptr;
+    bool m_attached = true;
+};
+
+}  // namespace tonevane

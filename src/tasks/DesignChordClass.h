@@ -1,0 +1,44 @@
+#pragma once
+
+// The Designer chords task: the user builds a fingering of the chosen chord on the guitar and
+// is told, degree by degree, which strings sound which chord note.
+
+#include <cstdint>
+
+#include <memory>
+
+#include "app/Task.h"
+#include "tasks/ChordTaskEnv.h"
+
+namespace tonevane {
+
+class DesignChordClass : public Task {
+  public:
+    explicit DesignChordClass(std::shared_ptr<ChordTaskEnv> env)
+        : m_hold(std::move(env)), m_env(*m_hold) {}
+
+    void Exec() override;
+    void Initialize() override;
+    void ContextMoves(TaskControl control, int index) override;
+    bool HasHelp() const override { return true; }
+    void Help() override;
+
+    bool Complete() const { return m_complete; }
+    int IncompleteCount() const { return m_incompleteCount; }
+    int CompleteCount() const { return m_completeCount; }
+
+  private:
+    void StartDesignAgain();
+    void Store();
+
+    std::shared_ptr<ChordTaskEnv> m_hold;
+    ChordTaskEnv& m_env;
+    bool m_complete = false;
+    int m_incompleteCount = 0;
+    std::int16_t m_completeCount = 0;
+};
+
+// The tips of the Designer, Unknown and Standard chords tasks share their first entries.
+void ChordTaskTip(ChordTaskWindows& windows, TaskControl control, bool withBacker, bool withList);
+
+}  // namespace tonevane

@@ -1,0 +1,137 @@
+#include "tasks/UnknownChordClass.h"
+
+#include <string>
+
+#include "app/CommandCodes.h"
+#include "app/Dialogs.h"
+#include "app/GUIClass.h"
+#include "app/StringTable.h"
+#include "guidance/ExpertClass.h"
+#include "music/ChordObject.h"
+#include "music/NoteNumber.h"
+#include "tasks/ChordStoring.h"
+#include "tasks/DesignChordClass.h"
+
+namespace tonevane {
+
+void UnknownChordClass::Exec() {
+    ChordTaskWindows& windows = m_env.Windows();
+    switch (m_env.PendingCommand()) {
+        case kCodeEnterTask:
+            Initialize();
+            return;
+        case kCodeListChoice: {
+            const int line = windows.List1ListIndex();
+            // A click beside the lines chooses nothing.
+            if (line < 0 || line >= m_env.Chords().FoundChordRows()) break;
+            ChordObject& chords = m_env.Chords();
+            windows.SeeAllNotes(0);
+            chords.SetFromList(line);
+            chords.SetNotes();
+            windows.WriteNotes(true);
+            windows.SeeChordNotes(false);
+            windows.AutoHoldString(0);
+            break;
+        }
+        case kCodeRestart:
+            ResetChord();
+            break;
+        case kCodeStore:
+            Store();
+            break;
+        case kCodeShowStored:
+            m_env.SetTaskTab(kTaskStored - 1);
+            return;
+        default:
+            break;
+    }
+    Help();
+}
+
+void UnknownChordClass::Initialize() {
+    ChordTaskWindows& windows = m_env.Windows();
+    GUIClass& gui = m_env.Gui();
+    windows.SetList1Yellow();
+    m_env.MakeWorkingChordCurrent();
+    windows.MoveSaverToStrummerLeft();
+    windows.SetSaverCaption(Text(127));
+    gui.VisibleControls(true, false, true, false, kTrue);
+    windows.EnableList1(true);
+    gui.ShowAllChordButtons(false);
+    gui.EnableTaskChoice(true);
+    ResetChord();
+    ExpertClass& expert = m_env.Expert();
+    expert.Init("027 030 029", kHelpUnknown);
+    expert.RollHelp();
+}
+
+void UnknownChordClass::ResetChord() {
+    ChordTaskWindows& windows = m_env.Windows();
+    GUIClass& gui = m_env.Gui();
+    windows.EnableFretboard(true);
+    windows.SetRootPictureVisible(false);
+    windows.List1Clear();
+    gui.EnableChordChoice(false);
+    gui.EnableRootChoice(false);
+    windows.InitialiseStringsSilent(kStringNoNote);
+    m_env.Chords().SetName("");
+    m_found = false;
+    windows.SeeAllNotes(-1);
+}
+
+void UnknownChordClass::Store() {
+    ChordStoring storing(m_env);
+    if (m_found) {
+        storing.SaveSequenceChord(true);
+        return;
+    }
+    bool played = false;
+    storing.CheckSavedChord(played);
+    if (!played) return;
+    if (m_env.MsgBox(Text(51), kMsgYesNoExclamation, Text(52)) != kAnswerYes) return;
+    // Without a naming dialog nothing can name the chord, so nothing is stored.
+    if (!m_env.NamingDialog()) return;
+    m_env.NamingDialog()->ShowAnonChords();
+    if (m_abortSave) {
+        m_abortSave = false;
+        return;
+    }
+    storing.SaveSequenceChord(false);
+}
+
+void UnknownChordClass::Help() {
+    ExpertClass& expert = m_env.Expert();
+    switch (m_env.PendingCommand()) {
+        case kCodeRestart:
+            expert.Init("027 030 029", kHelpUnknown);
+            expert.RollHelp();
+            m_found = false;
+            break;
+        case kCodeStore:
+            expert.MainMessage(Text(49), false);
+            break;
+        case kCodeListChoice:
+            expert.MainMessage(Text(32) + "To start a new chord, click the Restart button . ",
+                               false);
+            break;
+        default: {
+            std::string message;
+            std::int16_t success = kFalse;
+            m_env.Chords().FindChord(message, success);
+            m_found = success != kFalse;
+            if (m_found) {
+                expert.MainMessage(message + Text(216), false);
+            } else {
+                expert.RollHelp();
+            }
+            break;
+        }
+    }
+    m_env.SetPendingCommand(kCodeNone);
+}
+
+void UnknownChordClass::ContextMoves(TaskControl control, int index) {
+    ChordTaskTip(m_env.Windows(), control, true, true);
+}
+
+}  // namespace tonevane
