@@ -3,9 +3,15 @@
 namespace tonevane::data_command {
 
 // Declarations of each subcommand's entry point; add yours here and in the table.
+int RunTypes(const Args& args);
+int RunName(const Args& args);
+int RunCheck(const Args& args);
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> table = {
+        {"types", "", "the chord types: index, short, long name, mask, record", RunTypes},
+        {"name", "F1..F6 [--preset P] [--capo C]", "name the chord of six frets", RunName},
+        {"check", "", "check the data files of the program folder", RunCheck},
     };
     return table;
 }
