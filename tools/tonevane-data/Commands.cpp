@@ -6,12 +6,14 @@ namespace tonevane::data_command {
 int RunTypes(const Args& args);
 int RunName(const Args& args);
 int RunCheck(const Args& args);
+int RunText(const Args& args);
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> table = {
         {"types", "", "the chord types: index, short, long name, mask, record", RunTypes},
         {"name", "F1..F6 [--preset P] [--capo C]", "name the chord of six frets", RunName},
         {"check", "", "check the data files of the program folder", RunCheck},
+        {"text", "N", "print text N of the string table", RunText},
     };
     return table;
 }

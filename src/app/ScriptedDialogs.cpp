@@ -1,0 +1,203 @@
+#include "app/ScriptedDialogs.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace tonevane {
+namespace {
+
+// A text in double quotes on one line: line breaks show as \r and \n.
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+ScriptedDialogs::ScriptedDialogs() {
+    m_onFailure = [this](const std::string& description) {
+        std::fprintf(stderr, "ScriptedDialogs: %s\nDialogs asked so far:\n%s\n",
+                     description.c_str(), CallsText().c_str());
+        std::fflush(stderr);
+        std::abort();
+    };
+}
+
+ScriptedDialogs& ScriptedDialogs::AnswerMsgBox(int button) {
+    Answer a;
+    a.kind = "MsgBox";
+    a.button = button;
+    m_answers.push_back(a);
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::AnswerInput(const std::string& text) {
+    Answer a;
+    a.kind = "InputBox";
+    a.text = text;
+    m_answers.push_back(a);
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::CancelInput() {
+    Answer a;
+    a.kind = "InputBox";
+    a.cancel = true;
+    m_answers.push_back(a);
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::AnswerOpenFile(const std::string& path) {
+    Answer a;
+    a.kind = "OpenFile";
+    a.text = path;
+    m_answers.push_back(a);
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::AnswerSaveFile(const std::string& path) {
+    Answer a;
+    a.kind = "SaveFile";
+    a.text = path;
+    m_answers.push_back(a);
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::CancelFile(const std::string& kind) {
+    Answer a;
+    a.kind = kind;
+    a.cancel = true;
+    m_answers.push_back(a);
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::AnswerColour(long colour) {
+    Answer a;
+    a.kind = "ChooseColour";
+    a.colour = colour;
+    m_answers.push_back(a);
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::CancelColour() {
+    Answer a;
+    a.kind = "ChooseColour";
+    a.cancel = true;
+    m_answers.push_back(a);
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::AnswerPrintSetup(bool accepted) {
+    Answer a;
+    a.kind = "PrintSetup";
+    a.cancel = !accepted;
+    m_answers.push_back(a);
+    return *this;
+}
+
+std::string ScriptedDialogs::CallsText() const {
+    std::string text;
+    for (size_t i = 0; i < m_calls.size(); ++i) {
+        if (i) text += "\n";
+        text += m_calls[i];
+    }
+    return text;
+}
+
+const ScriptedDialogs::Answer* ScriptedDialogs::Next(const std::string& kind,
+                                                     const std::string& call) {
+    if (m_answers.empty() || m_answers.front().kind != kind) {
+        std::string description = "unexpected dialog: " + call;
+        if (!m_answers.empty())
+            description += " (the script expected " + m_answers.front().kind + ")";
+        m_calls.push_back(call + " -> unexpected");
+        m_onFailure(description);
+        return nullptr;
+    }
+    m_current = m_answers.front();
+    m_answers.pop_front();
+    return &m_current;
+}
+
+int ScriptedDialogs::MsgBox(const std::string& text, int flags, const std::string& title,
+                            int helpContext) {
+    std::string call = "MsgBox " + std::to_string(flags) + " " + Quoted(title) + " " +
+                       Quoted(text) + " help=" + std::to_string(helpContext);
+    const Answer* a = Next("MsgBox", call);
+    if (!a) return (flags & 7) == kMbYesNo ? kAnswerNo : ((flags & 7) ? kAnswerCancel : kAnswerOk);
+    m_calls.push_back(call + " -> " + std::to_string(a->button));
+    return a->button;
+}
+
+std::optional<std::string> ScriptedDialogs::InputBox(const std::string& prompt,
+                                                     const std::string& title,
+                                                     const std::string& defaultText) {
+    std::string call =
+        "InputBox " + Quoted(title) + " " + Quoted(prompt) + " default=" + Quoted(defaultText);
+    const Answer* a = Next("InputBox", call);
+    if (!a) return std::nullopt;
+    if (a->cancel) {
+        m_calls.push_back(call + " -> Cancel");
+        return std::nullopt;
+    }
+    m_calls.push_back(call + " -> " + Quoted(a->text));
+    return a->text;
+}
+
+std::optional<std::string> ScriptedDialogs::OpenFile(const FileDialogRequest& request) {
+    std::string call = "OpenFile " + Quoted(request.title) + " " + Quoted(request.filter) +
+                       " flags=" + std::to_string(request.flags);
+    const Answer* a = Next("OpenFile", call);
+    if (!a) return std::nullopt;
+    if (a->cancel) {
+        m_calls.push_back(call + " -> Cancel");
+        return std::nullopt;
+    }
+    m_calls.push_back(call + " -> " + Quoted(a->text));
+    return a->text;
+}
+
+std::optional<std::string> ScriptedDialogs::SaveFile(const FileDialogRequest& request) {
+    std::string call = "SaveFile " + Quoted(request.title) + " " + Quoted(request.filter) +
+                       " flags=" + std::to_string(request.flags);
+    const Answer* a = Next("SaveFile", call);
+    if (!a) return std::nullopt;
+    if (a->cancel) {
+        m_calls.push_back(call + " -> Cancel");
+        return std::nullopt;
+    }
+    m_calls.push_back(call + " -> " + Quoted(a->text));
+    return a->text;
+}
+
+std::optional<long> ScriptedDialogs::ChooseColour(long initialColour, const std::string& title) {
+    std::string call =
+        "ChooseColour " + Quoted(title) + " initial=" + std::to_string(initialColour);
+    const Answer* a = Next("ChooseColour", call);
+    if (!a) return std::nullopt;
+    if (a->cancel) {
+        m_calls.push_back(call + " -> Cancel");
+        return std::nullopt;
+    }
+    m_calls.push_back(call + " -> " + std::to_string(a->colour));
+    return a->colour;
+}
+
+bool ScriptedDialogs::PrintSetup(const std::string& title) {
+    std::string call = "PrintSetup " + Quoted(title);
+    const Answer* a = Next("PrintSetup", call);
+    if (!a) return false;
+    m_calls.push_back(call + (a->cancel ? " -> Cancel" : " -> OK"));
+    return !a->cancel;
+}
+
+}  // namespace tonevane
