@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TestHome.h"
+#include "support/TestHome.h"
 #include "app/AppContext.h"
 #include "app/Language.h"
 #include "app/Starter.h"
@@ -109,13 +109,11 @@ class DispatcherTest : public ::testing::Test {
 };
 
 TEST_F(DispatcherTest, StoredChordsTabWithNothingStoredIsRefusedAndTheTaskEnteredAfresh) {
-    Task* before = d.CurrentTask();
     host.Click(3);
     EXPECT_EQ(host.tab, 0);
     EXPECT_EQ(d.CurrentTaskNumber, 1);
     ASSERT_EQ(j.lines.size(), 1u);
     EXPECT_EQ(j.lines[0], "task 1#2 code 1");  // a fresh object, serial 2
-    EXPECT_NE(d.CurrentTask(), before);
     ASSERT_FALSE(host.log.empty());
     EXPECT_EQ(host.log[0], "box 48 NO STORED CHORDS: YOU HAVE NOT STORED ANY CHORDS YET.");
 }

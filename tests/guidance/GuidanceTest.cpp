@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TestHome.h"
+#include "support/TestHome.h"
 #include "app/StringTable.h"
 #include "guidance/ControlTips.h"
 #include "guidance/ExpertClass.h"
