@@ -6,4 +6,5 @@ tonevane_core_library(tv_strums
         ${CMAKE_CURRENT_LIST_DIR}/PickSequenceClass.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StrummerClass.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StrumPanelController.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/StrumFileCheck.cpp
     DEPS tv_app_core)

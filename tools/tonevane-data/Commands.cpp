@@ -7,6 +7,7 @@ int RunTypes(const Args& args);
 int RunName(const Args& args);
 int RunCheck(const Args& args);
 int RunText(const Args& args);
+int RunStrumCheck(const Args& args);
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> table = {
@@ -14,6 +15,7 @@ const std::vector<Command>& Commands() {
         {"name", "F1..F6 [--preset P] [--capo C]", "name the chord of six frets", RunName},
         {"check", "", "check the data files of the program folder", RunCheck},
         {"text", "N", "print text N of the string table", RunText},
+        {"strum-check", "[FILE...]", "check STRUM.INI and CUSTOM.INI", RunStrumCheck},
     };
     return table;
 }
