@@ -1,0 +1,42 @@
+#pragma once
+// The built-in synthesiser: FluidSynth in the process. Timed messages go through FluidSynth's
+// sequencer, whose clock advances with the audio it renders.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "sound/MidiOutput.h"
+
+namespace tonevane {
+
+class FluidSynthOutput : public MidiOutput {
+  public:
+    // `soundFontSetting` gives the "MIDI"/"SoundFont" setting (may be empty).
+    explicit FluidSynthOutput(std::function<std::string()> soundFontSetting = {});
+    ~FluidSynthOutput() override;
+
+    // Only device -1 is this output; other ids fail.
+    std::string Open(int deviceId) override;
+    void Send(MidiShortMessage message) override;
+    void SendAt(MidiShortMessage message, MidiTime due) override;
+    void RemovePending() override;
+    void Close() override;
+    std::optional<std::string> ProductName(int deviceId) override;
+
+    // For tests: a synthesiser without an audio driver, rendered by RenderFloat, whose
+    // sequencer clock advances with what is rendered.
+    std::string OpenOffline(const std::string& soundFontPath);
+    // Renders `frames` stereo frames at the synthesiser's rate.
+    void RenderFloat(int frames, float* left, float* right);
+    double SampleRate() const;
+    const std::string& SoundFontPath() const { return m_soundFont; }
+
+  private:
+    struct Impl;
+    std::string Start(const std::string& soundFont, bool withAudio);
+    std::unique_ptr<Impl> m_impl;
+    std::function<std::string()> m_soundFontSetting;
+    std::string m_soundFont;
+};
+
+}  // namespace tonevane

@@ -1,0 +1,13 @@
+# MIDI messages, the output interface, MCI and its player, MIDIFiler (window-free).
+tonevane_core_library(tv_sound
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/MidiMessage.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MidiOutput.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/RecordingOutput.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/LoggingOutput.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/EventPump.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/SoundListener.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MCI.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MIDIFiler.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ModelPlayerSource.cpp
+    DEPS tv_app_core tv_music tv_sequence tv_strums)
