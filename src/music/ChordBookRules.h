@@ -14,6 +14,9 @@ namespace tonevane {
 inline constexpr std::array<int, 7> kStandardOpenNotes{0, 8, 13, 18, 23, 27, 32};
 inline constexpr int kHighestFret = 14;
 inline constexpr int kPowerChordMask = 129;
+// Chords whose five notes leave too few shapes for one barre: the augmented 7#9 (0 3 4 8 10)
+// may be held with the ring or little finger flat across two strings as well.
+inline constexpr int kSecondBarreMask = 1305;
 
 // The part of a chord type the book needs.
 struct BookChordType {
@@ -47,6 +50,8 @@ struct ShapeAssessment {
     bool rootInBass = false;
     bool innerMute = false;  // the one accepted muted inner string
     bool barre = false;
+    bool secondBarre =
+        false;  // a second finger flat across strings: accepted for kSecondBarreMasks only
     int sounding = 0;
     int fingers = 0;
     int lowestFret = 0;           // lowest sounding fret (0 with an open string)
