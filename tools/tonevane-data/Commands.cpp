@@ -8,6 +8,8 @@ int RunName(const Args& args);
 int RunCheck(const Args& args);
 int RunText(const Args& args);
 int RunStrumCheck(const Args& args);
+int RunShapes(const Args& args);
+int RunBookCheck(const Args& args);
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> table = {
@@ -16,6 +18,8 @@ const std::vector<Command>& Commands() {
         {"check", "", "check the data files of the program folder", RunCheck},
         {"text", "N", "print text N of the string table", RunText},
         {"strum-check", "[FILE...]", "check STRUM.INI and CUSTOM.INI", RunStrumCheck},
+        {"shapes", "ROOT TYPE", "the five chord-book shapes of a chord", RunShapes},
+        {"book-check", "", "check every shape of chords.dat", RunBookCheck},
     };
     return table;
 }
