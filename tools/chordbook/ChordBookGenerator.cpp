@@ -64,7 +64,7 @@ int Score(const ShapeAssessment& a) {
         score -= 300;
     score -= 15 * a.fingers;
     if (a.barre) score -= 15;
-    if (a.secondBarre) score -= 400;
+    if (a.secondBarre) score -= 2000;
     score -= 5 * a.lowestFretted;
     if (a.span == 3) score -= 10;
     if (a.innerMute) score -= 60;
@@ -97,6 +97,7 @@ struct Form {
     std::array<bool, 7> muted{};
     std::array<int, 13> score{};  // kMissing where the form gives no offerable shape
     std::array<Fingering, 13> at{};
+    std::array<bool, 13> strict{};  // the shape at that root keeps every rule without exception
     int validRoots = 0;
     long total = 0;
 };
@@ -178,30 +179,20 @@ class TypeSearch {
                 chosen.push_back(best);
         }
 
+        // Shapes that need an exception to the rules (a second flat finger, a missing fifth) come
+        // in only when the forms that keep every rule cannot fill five pictures at every root,
+        // and then in as few forms as will do.
         const std::vector<size_t> candidates = Candidates();
-        while (static_cast<int>(chosen.size()) < kFormBudget) {
-            std::array<long, 13> base{};
-            for (int root = 1; root <= 12; ++root) Offer(chosen, root, &base[root]);
-            long bestGain = 0;
-            size_t best = SIZE_MAX;
-            for (size_t i : candidates) {
-                if (std::find(chosen.begin(), chosen.end(), i) != chosen.end()) continue;
-                chosen.push_back(i);
-                long gain = 0;
-                for (int root = 1; root <= 12; ++root) {
-                    if (m_forms[i].score[root] == kMissing) continue;
-                    long v = 0;
-                    Offer(chosen, root, &v);
-                    gain += v - base[root];
-                }
-                chosen.pop_back();
-                if (gain > bestGain) {
-                    bestGain = gain;
-                    best = i;
-                }
-            }
-            if (best == SIZE_MAX) break;
-            chosen.push_back(best);
+        const std::vector<size_t> seeds = chosen;
+        m_allowExceptions = false;
+        Fill(chosen, kFormBudget, candidates);
+        for (int k = 1; !Complete(chosen) && k <= kFormBudget - static_cast<int>(seeds.size());
+             ++k) {
+            chosen = seeds;
+            m_allowExceptions = false;
+            Fill(chosen, kFormBudget - k, candidates);
+            m_allowExceptions = true;
+            Fill(chosen, kFormBudget, candidates);
         }
         // Forms that no root ends up offering only take room.
         std::vector<size_t> used;
@@ -313,6 +304,8 @@ class TypeSearch {
                 continue;
             }
             form.score[root] = it->second.score;
+            form.strict[root] =
+                it->second.assessment.exactNotes && !it->second.assessment.secondBarre;
             ++form.validRoots;
             form.total += it->second.score;
         }
@@ -345,6 +338,7 @@ class TypeSearch {
             for (size_t i : chosen) {
                 const int s = ScoreAt(i, root);
                 if (s == kMissing) continue;
+                if (!m_allowExceptions && !m_forms[i].strict[root]) continue;
                 if (std::find(picked.begin(), picked.end(), i) != picked.end()) continue;
                 const Fingering& f = m_forms[i].at[root];
                 if (std::find(shapes.begin(), shapes.end(), f) != shapes.end()) continue;
@@ -379,6 +373,42 @@ class TypeSearch {
         return picked;
     }
 
+    // Adds, one at a time, the form that improves the offered pictures most.
+    void Fill(std::vector<size_t>& chosen, int budget,
+              const std::vector<size_t>& candidates) const {
+        while (static_cast<int>(chosen.size()) < budget) {
+            std::array<long, 13> base{};
+            for (int root = 1; root <= 12; ++root) Offer(chosen, root, &base[root]);
+            long bestGain = 0;
+            size_t best = SIZE_MAX;
+            for (size_t i : candidates) {
+                if (std::find(chosen.begin(), chosen.end(), i) != chosen.end()) continue;
+                chosen.push_back(i);
+                long gain = 0;
+                for (int root = 1; root <= 12; ++root) {
+                    if (m_forms[i].score[root] == kMissing) continue;
+                    long v = 0;
+                    Offer(chosen, root, &v);
+                    gain += v - base[root];
+                }
+                chosen.pop_back();
+                if (gain > bestGain) {
+                    bestGain = gain;
+                    best = i;
+                }
+            }
+            if (best == SIZE_MAX) break;
+            chosen.push_back(best);
+        }
+    }
+
+    bool Complete(const std::vector<size_t>& chosen) const {
+        for (int root = 1; root <= 12; ++root) {
+            if (Offer(chosen, root).size() < kShapesOffered) return false;
+        }
+        return true;
+    }
+
     // The forms worth trying: those among the best shapes of some root, and those that serve
     // the most roots well.
     std::vector<size_t> Candidates() const {
@@ -408,6 +438,7 @@ class TypeSearch {
     std::array<std::map<Key, Voicing>, 13> m_voicings;
     std::vector<Form> m_forms;
     std::map<std::pair<size_t, int>, int> m_bonus;
+    bool m_allowExceptions = false;
 };
 
 }  // namespace
