@@ -35,10 +35,11 @@ bool ParseWhole(const std::string& text, int low, int high, int& value) {
     return value >= low && value <= high;
 }
 
+// One line: what is wrong, then how the command is used.
 int NameUsage(const char* why) {
     std::fprintf(stderr,
-                 "tonevane-data name: %s\nusage: tonevane-data name F1 F2 F3 F4 F5 F6 "
-                 "[--preset P] [--capo C]  (frets 0..14 from the low E string, x muted, - none)\n",
+                 "tonevane-data name: %s; usage: tonevane-data name F1 F2 F3 F4 F5 F6 "
+                 "[--preset P] [--capo C] (frets 0..14 from the low E string, x muted, - none)\n",
                  why);
     return 2;
 }

@@ -1,0 +1,164 @@
+// tonevane-data types, name and check, run as a user runs them.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "music/MusicTestSupport.h"
+#include "support/TestHome.h"
+
+namespace tonevane {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string Quote(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// Runs tonevane-data with args; home, when given, is its program folder.
+Result RunDataCommand(const std::vector<std::string>& args, const std::string& home = "") {
+    test::TempDir scratch;
+    std::string command;
+    if (!home.empty()) command += "TONEVANE_HOME=" + Quote(home) + " ";
+    command += Quote(TONEVANE_DATA_COMMAND);
+    for (const std::string& a : args) command += " " + Quote(a);
+    const fs::path out = scratch.path() / "out";
+    const fs::path err = scratch.path() / "err";
+    command += " >" + Quote(out.string()) + " 2>" + Quote(err.string());
+    const int raw = std::system(command.c_str());
+    Result r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = ReadAll(out);
+    r.err = ReadAll(err);
+    return r;
+}
+
+int Lines(const std::string& text) {
+    int n = 0;
+    for (char c : text) n += c == '\n';
+    return n;
+}
+
+const std::string kFoundOne =
+    "YOU HAVE FOUND THE CHORD LISTED IN THE YELLOW BOX. To view a chord's notes, click the "
+    "list....\n";
+const std::string kFoundMany =
+    "YOU HAVE FOUND THE CHORDS LISTED IN THE YELLOW BOX. To view a chord's notes, click the "
+    "list....\n";
+
+TEST(DataCommand, NameShowsTheFoundListAndTheMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"x", "3", "2", "0", "1", "0"}, "C Major\n" + kFoundOne},
+        {{"0", "2", "2", "1", "0", "0"}, "E Major\n" + kFoundOne},
+        {{"x", "0", "2", "0", "2", "0"}, "A7\n" + kFoundOne},
+        {{"0", "0", "0", "0", "0", "0"}, "A9sus4\nG6/9\nE m11\n" + kFoundMany},
+        {{"x", "x", "x", "x", "x", "x"}, "A chord has not been found yet.  \n"},
+        {{"-", "-", "-", "-", "-", "-"}, "A chord has not been found yet.  \n"},
+        {{"0", "1", "2", "3", "4", "5"}, "A chord has not been found yet.  \n"},
+        // Dropped D: the open low string is D.
+        {{"0", "0", "0", "2", "3", "2", "--preset", "Dropped 'D'"}, "D Major\n" + kFoundOne},
+        {{"0", "0", "0", "2", "3", "2", "--preset", "4"}, "D Major\n" + kFoundOne},
+        // Capo 2: an A shape at the capo sounds B.
+        {{"x", "2", "4", "4", "4", "2", "--capo", "2"}, "B Major\n" + kFoundOne},
+        {{"x", "-", "4", "4", "4", "-", "--capo", "2"}, "B Major\n" + kFoundOne},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"name"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Result r = RunDataCommand(args);
+        std::string what;
+        for (const auto& a : c.args) what += a + " ";
+        EXPECT_EQ(r.status, 0) << what << r.err;
+        EXPECT_EQ(r.out, c.out) << what;
+        EXPECT_EQ(r.err, "") << what;
+    }
+}
+
+TEST(DataCommand, BadArgumentsGetOneUsageLineAndStatusTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"name"},
+        {"name", "x", "3", "2", "0", "1"},
+        {"name", "x", "3", "2", "0", "1", "0", "0"},
+        {"name", "x", "3", "2", "0", "1", "15"},
+        {"name", "x", "3", "2", "0", "1", "y"},
+        {"name", "x", "3", "2", "0", "1", "-1"},
+        {"name", "x", "3", "2", "0", "1", "0", "--preset"},
+        {"name", "x", "3", "2", "0", "1", "0", "--preset", "Lute"},
+        {"name", "x", "3", "2", "0", "1", "0", "--capo", "12"},
+        {"name", "x", "1", "2", "3", "4", "5", "--capo", "2"},
+        {"types", "extra"},
+        {"check", "extra"},
+    };
+    for (const auto& args : cases) {
+        const Result r = RunDataCommand(args);
+        std::string what;
+        for (const auto& a : args) what += a + " ";
+        EXPECT_EQ(r.status, 2) << what;
+        EXPECT_EQ(Lines(r.err), 1) << what << r.err;
+        EXPECT_NE(r.err.find("usage: tonevane-data"), std::string::npos) << what << r.err;
+        EXPECT_EQ(r.out, "") << what;
+    }
+}
+
+TEST(DataCommand, TypesListsEveryChordTypeWithTabs) {
+    const Result r = RunDataCommand({"types"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(Lines(r.out), 41);
+    EXPECT_EQ(r.out.rfind("0\tMajor\tMajor\t145\t1\n1\t7\t7th\t1169\t2\n", 0), 0u);
+    EXPECT_NE(r.out.find("\n40\tdim7\tDim7\t585\t41\n"), std::string::npos);
+}
+
+TEST(DataCommand, CheckPassesOnTheShippedDataAndFailsOnABrokenCopy) {
+    const Result good = RunDataCommand({"check"});
+    EXPECT_EQ(good.status, 0) << good.out;
+    EXPECT_EQ(good.out, "Chords.INI: 41 chord types, no fault\n");
+
+    test::TempDir home;
+    std::string text = ReadAll(test::ShippedChordTypes());
+    const std::string line = "7=sus2,Sus2,133,8";
+    const auto at = text.find(line);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, line.size(), "7=sus2,Sus2,133");
+    std::ofstream(home.path() / "Chords.INI", std::ios::binary) << text;
+    fs::copy_file(fs::path(test::ShippedChordTypes()).parent_path() / "Strings.txt",
+                  home.path() / "Strings.txt");
+
+    const Result bad = RunDataCommand({"check"}, home.path().string());
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out,
+              "Chords.INI: [Chord Types] key 7: \"sus2,Sus2,133\" has fewer than four "
+              "comma-separated fields\n");
+
+    // The reader skips past the broken line: the other types still name their chords.
+    const Result named =
+        RunDataCommand({"name", "x", "3", "2", "0", "1", "0"}, home.path().string());
+    EXPECT_EQ(named.status, 0);
+    EXPECT_EQ(named.out, "C Major\n" + kFoundOne);
+}
+
+}  // namespace
+}  // namespace tonevane
