@@ -16,8 +16,8 @@ namespace tonevane {
 // "MIDI"/"SoundFont"; it must outlive the output.
 std::unique_ptr<MidiOutput> CreateMidiDeviceOutput(SoundSettings* settings);
 
-// The SoundFont the built-in synthesiser loads: the setting when it names a file, else the first
-// of the known General MIDI SoundFonts that exists; "" when there is none.
+// The SoundFont the built-in synthesiser loads: the setting when it names a file that exists, else
+// the first of the known General MIDI SoundFonts that exists; "" when there is none.
 std::string FindSoundFont(const std::string& setting);
 const std::vector<std::string>& KnownSoundFonts();
 

@@ -11,3 +11,13 @@ tonevane_core_library(tv_sound
         ${CMAKE_CURRENT_LIST_DIR}/MIDIFiler.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ModelPlayerSource.cpp
     DEPS tv_app_core tv_music tv_sequence tv_strums)
+
+# The real outputs: FluidSynth in the process and the ALSA sequencer.
+if(NOT TONEVANE_CORE_ONLY)
+    tonevane_core_library(tv_sound_backends
+        SOURCES
+            ${CMAKE_CURRENT_LIST_DIR}/FluidSynthOutput.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/AlsaSeqOutput.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/MidiBackends.cpp
+        DEPS tv_sound PkgConfig::FLUIDSYNTH PkgConfig::ALSA)
+endif()

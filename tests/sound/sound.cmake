@@ -4,3 +4,9 @@ tonevane_test(sound_tests
         ${CMAKE_CURRENT_LIST_DIR}/MidiDeviceTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/PlayerTest.cpp
     DEPS tv_sound)
+
+if(TARGET tv_sound_backends)
+    tonevane_test(sound_backend_tests
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/FluidSynthTest.cpp
+        DEPS tv_sound_backends)
+endif()
