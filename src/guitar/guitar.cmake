@@ -1,0 +1,16 @@
+# The computer guitar: geometry, layout arithmetic and the fretboard model (window-free), and the
+# fretboard window with GuitarGraphics.
+tonevane_core_library(tv_guitar
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/GuitarGeometry.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/FretboardLayout.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MarkerTable.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/FretboardModel.cpp
+    DEPS tv_music tv_app_core)
+
+tonevane_qt_library(tv_guitar_ui
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/Guitar.h
+        ${CMAKE_CURRENT_LIST_DIR}/Guitar.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/GuitarGraphics.cpp
+    DEPS tv_guitar tv_platform)
