@@ -1,0 +1,4 @@
+# Tests of the chord sequence model.
+tonevane_test(sequence_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/SequenceTest.cpp
+    DEPS tv_sequence tv_music)
