@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include <QString>
+
 #include "app/Dialogs.h"
 
 class QPrinter;

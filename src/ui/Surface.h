@@ -55,7 +55,8 @@ class Surface {
     void ScaleTwips();   // twips, origin top left (the default)
     void ScalePixels();  // logical pixels, origin top left
     // User scale: (x1, y1) is the top-left corner, (x2, y2) the bottom-right one. x1 > x2 gives
-    // the mirrored system (x from the width at the left edge to 0 at the right).
+    // the mirrored system (x from the width at the left edge to 0 at the right). A user scale
+    // stays as set when the surface is resized; twips and pixels follow the new size.
     void Scale(double x1, double y1, double x2, double y2);
     double ScaleLeft() const { return m_scaleLeft; }
     double ScaleTop() const { return m_scaleTop; }
@@ -102,7 +103,7 @@ class Surface {
     // A line in the fore colour (or colour); the current position moves to (x2, y2).
     void Line(double x1, double y1, double x2, double y2,
               std::optional<QColor> colour = std::nullopt);
-    // A rectangle outline, and a filled rectangle (both corners included).
+    // A rectangle outline, and a filled rectangle, from corner to corner.
     void Box(double x1, double y1, double x2, double y2,
              std::optional<QColor> colour = std::nullopt);
     void FilledBox(double x1, double y1, double x2, double y2,
@@ -166,6 +167,7 @@ class Surface {
     int m_dotsPerInch;
     double m_scaleLeft = 0, m_scaleTop = 0, m_scaleWidth = 0, m_scaleHeight = 0;
     bool m_scaleIsTwips = true;
+    bool m_pixelScale = false;
     QColor m_backColor = Qt::white;
     QColor m_foreColor = Qt::black;
     QColor m_fillColor = Qt::black;

@@ -25,8 +25,9 @@ class SurfaceWidget : public QWidget {
     explicit SurfaceWidget(QWidget* parent = nullptr);
     ~SurfaceWidget() override;
 
-    Surface& surface() { return *m_surface; }
-    const Surface& surface() const { return *m_surface; }
+    // The surface at the widget's present size (also before the widget is first shown).
+    Surface& surface();
+    const Surface& surface() const { return const_cast<SurfaceWidget*>(this)->surface(); }
 
     // Drawn over the surface on every paint, in logical pixels (markers, capo bar and other
     // shapes whose state the owner keeps).
@@ -39,8 +40,8 @@ class SurfaceWidget : public QWidget {
     void MouseDown(int button, int shift, double x, double y);
     void MouseUp(int button, int shift, double x, double y);
     void MouseMove(int button, int shift, double x, double y);
-    void Click();
-    void DblClick();
+    void Click();     // after MouseUp, when the press and release were both inside
+    void DblClick();  // after the MouseDown of the second press
 
   protected:
     // Subclasses draw their shapes here; the default calls the overlay function.
@@ -56,6 +57,7 @@ class SurfaceWidget : public QWidget {
 
   private:
     void FollowDevicePixelRatio();
+    void FollowSize();
 
     std::unique_ptr<Surface> m_surface;
     std::function<void(QPainter&)> m_overlay;
