@@ -4,4 +4,5 @@ tonevane_core_library(tv_app_frame
         ${CMAKE_CURRENT_LIST_DIR}/TaskDispatcher.cpp
         ${CMAKE_CURRENT_LIST_DIR}/Language.cpp
         ${CMAKE_CURRENT_LIST_DIR}/Starter.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/HelpIndex.cpp
     DEPS tv_app_core)

@@ -1,0 +1,108 @@
+#include "app/HelpIndex.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace tonevane {
+
+namespace {
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string Trim(const std::string& s) {
+    const auto a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return "";
+    const auto b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b - a + 1);
+}
+
+// The content="..." of <meta name="name" ...>, or "".
+std::string MetaContent(const std::string& html, const std::string& name) {
+    const std::string lower = Lower(html);
+    const std::string needle = "name=\"" + name + "\"";
+    size_t at = 0;
+    while ((at = lower.find("<meta", at)) != std::string::npos) {
+        const size_t end = lower.find('>', at);
+        if (end == std::string::npos) break;
+        const std::string tag = lower.substr(at, end - at);
+        if (tag.find(needle) != std::string::npos) {
+            const size_t c = tag.find("content=\"");
+            if (c != std::string::npos) {
+                const size_t from = at + c + 9;
+                const size_t to = html.find('"', from);
+                if (to != std::string::npos && to < end) return html.substr(from, to - from);
+            }
+        }
+        at = end;
+    }
+    return "";
+}
+
+}  // namespace
+
+HelpTopic HelpIndex::Parse(const std::string& file, const std::string& html) {
+    HelpTopic t;
+    t.file = file;
+    const std::string lower = Lower(html);
+    const size_t a = lower.find("<title>");
+    const size_t b = lower.find("</title>");
+    if (a != std::string::npos && b != std::string::npos && b > a)
+        t.title = Trim(html.substr(a + 7, b - a - 7));
+    std::stringstream keys(MetaContent(html, "keywords"));
+    std::string k;
+    while (std::getline(keys, k, ','))
+        if (!Trim(k).empty()) t.keywords.push_back(Trim(k));
+    const std::string context = MetaContent(html, "context");
+    if (!context.empty() && std::all_of(context.begin(), context.end(), ::isdigit))
+        t.context = std::stoi(context);
+    return t;
+}
+
+void HelpIndex::Load(const std::string& folder) {
+    m_folder = folder;
+    m_topics.clear();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().extension() != ".html") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        m_topics.push_back(Parse(entry.path().filename().string(), text.str()));
+    }
+    std::sort(m_topics.begin(), m_topics.end(),
+              [](const HelpTopic& x, const HelpTopic& y) { return x.file < y.file; });
+}
+
+const HelpTopic* HelpIndex::ForContext(int context) const {
+    for (const auto& t : m_topics)
+        if (t.context == context && context != 0) return &t;
+    return nullptr;
+}
+
+const HelpTopic* HelpIndex::ForFile(const std::string& file) const {
+    for (const auto& t : m_topics)
+        if (t.file == file) return &t;
+    return nullptr;
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> HelpIndex::Keywords() const {
+    std::map<std::string, std::pair<std::string, std::vector<std::string>>> byLower;
+    for (const auto& t : m_topics)
+        for (const auto& k : t.keywords) {
+            auto& entry = byLower[Lower(k)];
+            if (entry.first.empty()) entry.first = k;
+            if (std::find(entry.second.begin(), entry.second.end(), t.file) == entry.second.end())
+                entry.second.push_back(t.file);
+        }
+    std::vector<std::pair<std::string, std::vector<std::string>>> out;
+    for (auto& [lower, entry] : byLower) out.push_back(entry);
+    return out;
+}
+
+}  // namespace tonevane
