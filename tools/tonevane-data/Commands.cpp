@@ -10,6 +10,7 @@ int RunText(const Args& args);
 int RunStrumCheck(const Args& args);
 int RunShapes(const Args& args);
 int RunBookCheck(const Args& args);
+int RunGuitarCheck(const Args& args);
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> table = {
@@ -20,6 +21,7 @@ const std::vector<Command>& Commands() {
         {"strum-check", "[FILE...]", "check STRUM.INI and CUSTOM.INI", RunStrumCheck},
         {"shapes", "ROOT TYPE", "the five chord-book shapes of a chord", RunShapes},
         {"book-check", "", "check every shape of chords.dat", RunBookCheck},
+        {"guitar-check", "[NAME]", "check a guitar's geometry and pictures", RunGuitarCheck},
     };
     return table;
 }

@@ -1,0 +1,92 @@
+#include "guitar/BitmapFile.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace tonevane {
+namespace {
+
+uint32_t U16(const std::string& b, std::size_t at) {
+    return static_cast<uint8_t>(b[at]) | (static_cast<uint8_t>(b[at + 1]) << 8);
+}
+
+uint32_t U32(const std::string& b, std::size_t at) { return U16(b, at) | (U16(b, at + 2) << 16); }
+
+}  // namespace
+
+std::optional<Bitmap> ReadBitmap(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path;
+        return std::nullopt;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M') {
+        error = path + " is not a bitmap file";
+        return std::nullopt;
+    }
+    const uint32_t dataOffset = U32(bytes, 10);
+    const uint32_t headerSize = U32(bytes, 14);
+    const int32_t width = static_cast<int32_t>(U32(bytes, 18));
+    const int32_t rawHeight = static_cast<int32_t>(U32(bytes, 22));
+    const uint32_t bits = U16(bytes, 28);
+    const uint32_t compression = U32(bytes, 30);
+    const bool topDown = rawHeight < 0;
+    const int64_t height = topDown ? -int64_t(rawHeight) : rawHeight;
+    if (headerSize < 40 || width <= 0 || height <= 0 || width > 32768 || height > 32768) {
+        error = path + ": unusable bitmap header";
+        return std::nullopt;
+    }
+    // BI_RGB, or BI_BITFIELDS with the usual masks for 32 bits.
+    if (compression != 0 && !(compression == 3 && bits == 32)) {
+        error = path + ": compressed bitmaps are not supported";
+        return std::nullopt;
+    }
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) {
+        error = path + ": " + std::to_string(bits) + " bits per pixel are not supported";
+        return std::nullopt;
+    }
+    std::vector<uint32_t> palette;
+    if (bits <= 8) {
+        uint32_t colours = U32(bytes, 46);
+        if (colours == 0) colours = 1u << bits;
+        const std::size_t at = 14 + headerSize;
+        if (at + colours * 4 > bytes.size()) {
+            error = path + ": the colour table is cut short";
+            return std::nullopt;
+        }
+        for (uint32_t k = 0; k < colours; ++k) palette.push_back(U32(bytes, at + k * 4) & 0xFFFFFF);
+    }
+    const std::size_t stride = ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
+    if (dataOffset + stride * height > bytes.size()) {
+        error = path + ": the picture data is cut short";
+        return std::nullopt;
+    }
+    Bitmap bmp;
+    bmp.width = width;
+    bmp.height = static_cast<int>(height);
+    bmp.pixels.resize(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < bmp.height; ++y) {
+        const std::size_t row = dataOffset + stride * (topDown ? y : bmp.height - 1 - y);
+        for (int x = 0; x < width; ++x) {
+            uint32_t colour = 0;
+            if (bits == 24) {
+                const std::size_t at = row + x * 3;
+                colour = static_cast<uint8_t>(bytes[at]) |
+                         (static_cast<uint8_t>(bytes[at + 1]) << 8) |
+                         (static_cast<uint8_t>(bytes[at + 2]) << 16);
+            } else if (bits == 32) {
+                colour = U32(bytes, row + x * 4) & 0xFFFFFF;
+            } else {
+                const std::size_t bit = static_cast<std::size_t>(x) * bits;
+                const uint8_t byte = static_cast<uint8_t>(bytes[row + bit / 8]);
+                const uint32_t index = (byte >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
+                colour = index < palette.size() ? palette[index] : 0;
+            }
+            bmp.pixels[static_cast<std::size_t>(y) * width + x] = colour;
+        }
+    }
+    return bmp;
+}
+
+}  // namespace tonevane
