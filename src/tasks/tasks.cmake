@@ -12,3 +12,13 @@ tonevane_core_library(tv_tasks
         ${CMAKE_CURRENT_LIST_DIR}/StoredChordClass.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ChordTaskSet.cpp
     DEPS tv_guidance tv_sequence tv_music tv_app_frame tv_app_core)
+
+tonevane_qt_library(tv_tasks_ui
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/ChordGraphics.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ChordPicture.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ChordStripWidget.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/StandardChordPanel.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/AnonChords.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ChordSelector.cpp
+    DEPS tv_tasks tv_platform)

@@ -1,0 +1,142 @@
+#include "tasks/ChordStripWidget.h"
+
+#include "app/CommandCodes.h"
+#include "app/ScreenScale.h"
+#include "app/Twips.h"
+#include "music/ChordObject.h"
+#include "sequencer/SequenceClass.h"
+#include "tasks/ChordGraphics.h"
+
+namespace tonevane {
+
+namespace {
+
+const QColor kStripGrey(192, 192, 192);
+
+}  // namespace
+
+ChordStripWidget::ChordStripWidget(AppContext* ctx, QWidget* parent)
+    : SurfaceWidget(parent), m_ctx(ctx) {
+    setObjectName("Picture2");
+    surface().SetBackColor(kStripGrey);
+    surface().Cls();
+    ChordPicture* first = MakePicture(0);
+    first->SetGeometryTwips(kFirstLeftTwips, kFirstTopTwips, kPictureWidthTwips,
+                            kPictureHeightTwips);
+    first->SetShown(false);
+}
+
+ChordPicture* ChordStripWidget::MakePicture(int index) {
+    auto* picture = new ChordPicture(index, this);
+    picture->setObjectName(QString("Picture1_%1").arg(index));
+    picture->setProperty("Tag", QString::number(index));
+    picture->SetChosenHandler([this](int i) { PictureChosen(i); });
+    connect(picture, &SurfaceWidget::MouseDown, this,
+            [this, index](int button, int, double, double) {
+                if (PictureMouse) PictureMouse(index, button, true);
+            });
+    connect(picture, &SurfaceWidget::MouseUp, this, [this, index](int button, int, double, double) {
+        if (PictureMouse) PictureMouse(index, button, false);
+    });
+    m_pictures[index] = picture;
+    return picture;
+}
+
+void ChordStripWidget::SetPictureChosenHandler(std::function<void(int)> handler) {
+    m_chosen = std::move(handler);
+}
+
+void ChordStripWidget::PictureChosen(int index) {
+    if (m_chosen) {
+        m_chosen(index);
+        return;
+    }
+    if (!m_ctx) return;
+    TaskDispatcher& dispatcher = m_ctx->Dispatcher();
+    if (dispatcher.CurrentTaskNumber == kTaskStandard && dispatcher.DemoFlag) return;
+    if (m_ctx->Has<SequenceClass>() && m_ctx->Get<SequenceClass>().Active != 0) return;
+    ChordObject& chords = m_ctx->Get<ChordObject>();
+    // A picture whose slot was emptied meanwhile shows nothing.
+    if (chords.Record(index + 1).IsEmpty()) return;
+    chords.SetPointer(static_cast<std::int16_t>(index + 1));
+    dispatcher.ExecCurrentTask(kCodeShowStored);
+}
+
+bool ChordStripWidget::PictureExists(int index) const {
+    return index >= 0 && index < kPictures && m_pictures[index] != nullptr;
+}
+
+void ChordStripWidget::CreatePicture(int index) {
+    if (index <= 0 || index >= kPictures || m_pictures[index]) return;
+    const QRect first = m_pictures[0]->geometry();
+    ChordPicture* picture = MakePicture(index);
+    picture->setGeometry((index + 1) * first.x() + index * first.width(), first.y(), first.width(),
+                         first.height());
+    picture->SetShown(false);
+}
+
+void ChordStripWidget::RemovePicture(int index) {
+    if (index <= 0 || !PictureExists(index)) return;
+    ChordPicture* picture = m_pictures[index];
+    m_pictures[index] = nullptr;
+    picture->SetShown(false);
+    picture->deleteLater();
+}
+
+void ChordStripWidget::SetPictureVisible(int index, bool visible) {
+    if (PictureExists(index)) m_pictures[index]->SetShown(visible);
+}
+
+bool ChordStripWidget::PictureVisible(int index) const {
+    return PictureExists(index) && m_pictures[index]->isVisibleTo(this);
+}
+
+void ChordStripWidget::SetPictureBorder(int index, bool border) {
+    if (PictureExists(index)) m_pictures[index]->SetBorder(border);
+}
+
+void ChordStripWidget::DrawChord(int index, const DiagramRequest& chord) {
+    if (!PictureExists(index)) return;
+    Surface& s = m_pictures[index]->surface();
+    ChordGraphics::DrawFretPic(s, chord.leftHanded);
+    ChordGraphics::DrawDots(s, chord, CurrentScreenScale().FontFactor());
+    m_pictures[index]->update();
+}
+
+void ChordStripWidget::PrintLabel(int index, const std::string& label) {
+    if (!PictureExists(index)) return;
+    Surface& s = surface();
+    const QRect g = m_pictures[index]->geometry();
+    s.ScaleTwips();
+    s.SetForeColor(Qt::black);
+    double size = 8 * CurrentScreenScale().FontFactor();
+    s.SetFontSize(size);
+    const double widthTwips = g.width() * kTwipsPerPixel;
+    const double labelTwips = s.TextWidth(label);
+    const double shrunk = ShrunkFontSize(size, labelTwips, widthTwips);
+    if (shrunk != size) s.SetFontSize(shrunk);
+    m_lastLabelSize = s.FontSize();
+    s.SetCurrentX(g.x() * kTwipsPerPixel);
+    s.SetCurrentY(0);
+    s.Print(label);
+    update();
+}
+
+void ChordStripWidget::EraseLabel(int index) {
+    if (index < 0 || index >= kPictures) return;
+    QRect g;
+    if (PictureExists(index)) {
+        g = m_pictures[index]->geometry();
+    } else {
+        const QRect first = m_pictures[0]->geometry();
+        g = QRect((index + 1) * first.x() + index * first.width(), first.y(), first.width(),
+                  first.height());
+    }
+    Surface& s = surface();
+    s.ScaleTwips();
+    s.FilledBox(g.x() * kTwipsPerPixel, 0, (g.x() + g.width()) * kTwipsPerPixel, s.HeightTwips(),
+                kStripGrey);
+    update();
+}
+
+}  // namespace tonevane
