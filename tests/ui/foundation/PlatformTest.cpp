@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/ScreenScale.h"
@@ -57,6 +64,95 @@ TEST(QtDialogsTest, FilterPairsBecomeQtFilters) {
     EXPECT_EQ(QtFilterFromPairs("Pictures(*.bmp)|*.bmp").toStdString(), "Pictures (*.bmp)");
     EXPECT_EQ(QtFilterFromPairs("Pictures|*.bmp;*.png|All files|*").toStdString(),
               "Pictures (*.bmp *.png);;All files (*)");
+}
+
+// Runs act on the modal dialog as soon as it is shown.
+void WhenModal(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        }
+    });
+    timer->start(5);
+}
+
+void PressKey(QWidget* w, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+}
+
+TEST(QtDialogsTest, MessageBoxesShowTheButtonsOfTheirFlags) {
+    struct Case {
+        int flags;
+        QStringList buttons;
+        QString defaultButton;
+        QMessageBox::Icon icon;
+        int enterAnswer;
+    } cases[] = {
+        {kMsgPlain, {"OK"}, "OK", QMessageBox::NoIcon, kAnswerOk},
+        {kMsgExclamation, {"OK"}, "OK", QMessageBox::Warning, kAnswerOk},
+        {kMsgYesNoExclamation, {"Yes", "No"}, "Yes", QMessageBox::Warning, kAnswerYes},
+        {kMsgInformation, {"OK"}, "OK", QMessageBox::Information, kAnswerOk},
+        {kMsgYesNoQuestion, {"Yes", "No"}, "No", QMessageBox::Question, kAnswerNo},
+    };
+    for (const auto& c : cases) {
+        QtDialogs dialogs;
+        QStringList seen;
+        QString defaultSeen, textSeen, titleSeen;
+        QMessageBox::Icon iconSeen = QMessageBox::NoIcon;
+        WhenModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* b : box->buttons()) seen << b->text().remove('&');
+            defaultSeen = box->defaultButton() ? box->defaultButton()->text().remove('&') : "";
+            textSeen = box->text();
+            titleSeen = box->windowTitle();
+            iconSeen = box->icon();
+            box->defaultButton()->click();
+        });
+        const int answer = dialogs.MsgBox("LINE ONE\rLINE TWO", c.flags, "TITLE");
+        SCOPED_TRACE(c.flags);
+        seen.sort();
+        QStringList expected = c.buttons;
+        expected.sort();
+        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(defaultSeen, c.defaultButton);
+        EXPECT_EQ(iconSeen, c.icon);
+        EXPECT_EQ(textSeen, "LINE ONE\nLINE TWO");
+        EXPECT_EQ(titleSeen, "TITLE");
+        EXPECT_EQ(answer, c.enterAnswer);
+    }
+}
+
+TEST(QtDialogsTest, F1OpensTheBoxesHelpContext) {
+    QtDialogs dialogs;
+    std::vector<int> opened;
+    dialogs.SetHelpHandler([&](int context) { opened.push_back(context); });
+    WhenModal([&](QWidget* w) {
+        PressKey(w, Qt::Key_F1);
+        qobject_cast<QMessageBox*>(w)->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(dialogs.MsgBox("DO YOU WANT A DEMO?", kMsgYesNoQuestion, "", 90), kAnswerNo);
+    EXPECT_EQ(opened, std::vector<int>{90});
+}
+
+TEST(QtDialogsTest, InputBoxTellsCancelFromAnEmptyAnswer) {
+    QtDialogs dialogs;
+    WhenModal([](QWidget* w) {
+        auto* d = qobject_cast<QInputDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->textValue(), "UNTITLED SEQUENCE");
+        d->setTextValue("");
+        d->accept();
+    });
+    auto empty = dialogs.InputBox("TYPE YOUR SEQUENCE NAME", "", "UNTITLED SEQUENCE");
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_EQ(*empty, "");
+    WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_FALSE(dialogs.InputBox("TYPE YOUR SEQUENCE NAME", "", "x").has_value());
 }
 
 }  // namespace
