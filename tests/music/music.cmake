@@ -6,6 +6,7 @@ tonevane_test(music_test
         ${CMAKE_CURRENT_LIST_DIR}/FindChordTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ChordTypesTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/DataCommandTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ChordFilerBookTest.cpp
     DEPS tv_music)
 target_compile_definitions(music_test PRIVATE
     TONEVANE_DATA_COMMAND="$<TARGET_FILE:tonevane-data>")
