@@ -10,6 +10,8 @@ tonevane_core_library(tv_sound
         ${CMAKE_CURRENT_LIST_DIR}/MCI.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MIDIFiler.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ModelPlayerSource.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/InstrumentOutline.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MidiDialogController.cpp
     DEPS tv_app_core tv_music tv_sequence tv_strums)
 
 # The real outputs: FluidSynth in the process and the ALSA sequencer.

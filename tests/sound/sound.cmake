@@ -3,6 +3,7 @@ tonevane_test(sound_tests
         ${CMAKE_CURRENT_LIST_DIR}/SoundTestSupport.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MidiDeviceTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/PlayerTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MidiDialogTest.cpp
     DEPS tv_sound)
 
 if(TARGET tv_sound_backends)
