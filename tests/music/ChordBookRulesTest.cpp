@@ -1,0 +1,216 @@
+// The rules of a good chord-book shape, and the shipped book against them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "ChordBookGenerator.h"
+#include "music/ChordBookRules.h"
+#include "support/TestHome.h"
+
+namespace tonevane {
+namespace {
+
+constexpr int kMajor = 145, kSeventh = 1169, kDim7 = 585, kMinor7 = 1161;
+constexpr int A = 1, C = 4, E = 8, F = 9, G = 11;
+
+Fingering Parse(const std::string& text) {
+    Fingering f;
+    EXPECT_TRUE(ParseFingering(text, f)) << text;
+    return f;
+}
+
+TEST(ChordBookRules, ShapesAreJudgedByNotesAndHand) {
+    struct Case {
+        const char* shape;
+        int mask, root;
+        bool playable, exact;
+        const char* fault;  // the start of the fault, empty when playable
+    };
+    const Case cases[] = {
+        {"x 3 2 0 1 0", kMajor, C, true, true, ""},
+        {"0 2 2 1 0 0", kMajor, E, true, true, ""},
+        {"1 3 3 2 1 1", kMajor, F, true, true, ""},     // full barre and three fingers
+        {"x 3 5 5 5 3", kMajor, C, true, true, ""},     // barre and three fingers on one fret
+        {"x 3 2 3 1 0", kSeventh, C, true, false, ""},  // the open C7 lacks its fifth
+        {"x 3 2 0 1 0", kSeventh, C, true, false, ""},  // lacks the seventh
+        {"0 3 2 0 1 0", kMajor, C, true, true, ""},     // E in the bass still holds every note
+        {"8 x 7 8 7 8", kDim7, C, true, true, ""},      // the accepted muted A string
+        {"x 3 x 0 1 0", kMajor, C, false, true, "muted string"},
+        {"3 x 0 0 0 3", kMajor, G, false, true, "muted string"},  // a triad is not played that way
+        {"x 3 2 0 1 x", kMajor, C, false, true, "muted string"},
+        {"x x x 5 5 3", kMajor, C, true, true, ""},
+        {"x x x x 1 0", kMajor, C, false, false, "only 2"},
+        {"x x x 5 5 3", kSeventh, C, false, false, "only 3"},  // four-note chords need four strings
+        {"x 3 2 0 1 8", kMajor, C, false, true, "fretted notes spread"},
+        {"1 3 4 2 4 1", kMajor, F, false, false, "needs more than four"},
+        {"x 15 14 12 13 12", kMajor, C, false, true, "fret outside"},
+        {"x 5 7 5 6 5", kMinor7, 6, true, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        const ShapeAssessment a = AssessShape(Parse(c.shape), c.mask, c.root);
+        EXPECT_EQ(a.playable, c.playable) << a.fault;
+        EXPECT_EQ(a.exactNotes, c.exact);
+        EXPECT_EQ(a.fault.rfind(c.fault, 0), 0u) << a.fault;
+    }
+
+    const ShapeAssessment c7 = AssessShape(Parse("x 3 2 3 1 0"), kSeventh, C);
+    EXPECT_TRUE(c7.withoutFifth);
+    EXPECT_TRUE(Offerable(c7, true));
+    EXPECT_FALSE(Offerable(c7, false));
+    EXPECT_FALSE(AssessShape(Parse("x 3 2 0 1 0"), kSeventh, C).withoutFifth);
+
+    const ShapeAssessment f = AssessShape(Parse("1 3 3 2 1 1"), kMajor, F);
+    EXPECT_TRUE(f.barre);
+    EXPECT_EQ(f.fingers, 4);
+    EXPECT_EQ(f.finger, (std::array<int, 7>{0, 1, 3, 4, 2, 1, 1}));
+    const ShapeAssessment openC = AssessShape(Parse("x 3 2 0 1 0"), kMajor, C);
+    EXPECT_EQ(openC.finger, (std::array<int, 7>{0, 0, 3, 2, 0, 1, 0}));
+    EXPECT_TRUE(openC.rootInBass);
+    EXPECT_FALSE(AssessShape(Parse("0 3 2 0 1 0"), kMajor, C).rootInBass);
+}
+
+TEST(ChordBookRules, PowerChordsMayDampTheTrebleStrings) {
+    EXPECT_TRUE(AssessShape(Parse("x 3 5 5 x x"), kPowerChordMask, C).playable);
+    EXPECT_TRUE(AssessShape(Parse("8 10 10 x x x"), kPowerChordMask, C).playable);
+    EXPECT_FALSE(AssessShape(Parse("x 3 x 5 x x"), kPowerChordMask, C).playable);
+    EXPECT_FALSE(AssessShape(Parse("x 3 5 5 x x"), kMajor, C).playable);
+}
+
+TEST(ChordBookRules, OnlyTheAugmentedSevenSharpNineMayUseASecondFlatFinger) {
+    const ShapeAssessment aug = AssessShape(Parse("x 3 2 3 4 4"), kSecondBarreMask, C);
+    EXPECT_TRUE(aug.playable) << aug.fault;
+    EXPECT_TRUE(aug.exactNotes);
+    EXPECT_TRUE(aug.secondBarre);
+    // The same hand for a chord that does not need it.
+    const ShapeAssessment ninth = AssessShape(Parse("x 3 2 3 3 3"), 1173, C);
+    EXPECT_TRUE(ninth.exactNotes);
+    EXPECT_FALSE(ninth.playable);
+}
+
+std::string SourceData(const std::string& name) {
+    return std::string(TONEVANE_SOURCE_DATA) + "/" + name;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(ShippedChordBook, IsWhatTheGeneratorWritesNow) {
+    const auto types = ReadBookChordTypes(SourceData("Chords.INI"));
+    ASSERT_EQ(types.size(), 41u);
+    const std::string shipped = ReadAll(SourceData("chords.dat"));
+    const std::string fresh = GenerateChordBook(types);
+    EXPECT_EQ(fresh.size(), 41u * kChordBookRecordBytes);
+    EXPECT_TRUE(shipped == fresh) << "run tonevane-chordbook and commit data/chords.dat";
+}
+
+TEST(ShippedChordBook, EveryPictureOfEveryRootKeepsTheRules) {
+    const auto types = ReadBookChordTypes(SourceData("Chords.INI"));
+    int notes = 0;
+    for (const auto& f : CheckChordBook(SourceData("chords.dat"), types)) {
+        if (f.violation) {
+            ADD_FAILURE() << types[f.typeIndex].shortName << " root " << f.root << " picture "
+                          << f.picture << ": " << f.text;
+        } else {
+            ++notes;
+            // The only accepted exception in the shipped book.
+            EXPECT_EQ(types[f.typeIndex].mask, kSecondBarreMask) << f.text;
+        }
+    }
+    EXPECT_LE(notes, 12);
+}
+
+TEST(ShippedChordBook, TheCheckFindsABrokenBook) {
+    const auto types = ReadBookChordTypes(SourceData("Chords.INI"));
+    test::TempDir dir;
+    const std::string path = (dir.path() / "chords.dat").string();
+    std::string bytes = ReadAll(SourceData("chords.dat"));
+    // Record 1 (Major): root C offers shape 1 twice, and shape 1 becomes x 3 x 0 1 0 at A + 3.
+    ChordBookRecord major = DecodeChordBookRecord(bytes.substr(0, kChordBookRecordBytes));
+    major.order[C] = 0x11111;
+    const auto w =
+        EncodeShape({0, 0, 12, 0, 9, 10, 9}, {}, {false, true, false, true, false, false, false});
+    for (int j = 0; j < 3; ++j) major.words[1 + j] = w[j];
+    bytes.replace(0, kChordBookRecordBytes, EncodeChordBookRecord(major));
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+
+    const std::vector<BookChordType> majorOnly{types[0]};
+    bool twice = false, mutedInside = false;
+    for (const auto& f : CheckChordBook(path, majorOnly)) {
+        if (f.root == C && f.text.find("offered twice") != std::string::npos) twice = true;
+        if (f.text.find("muted string inside") != std::string::npos) mutedInside = true;
+    }
+    EXPECT_TRUE(twice);
+    EXPECT_TRUE(mutedInside);
+    // A book that is not there at all offers the same shape five times everywhere.
+    EXPECT_FALSE(CheckChordBook((dir.path() / "none.dat").string(), majorOnly).empty());
+}
+
+TEST(ShippedChordBook, WellKnownShapesComeFirstAtTheirRoots) {
+    const auto types = ReadBookChordTypes(SourceData("Chords.INI"));
+    struct Case {
+        int type, root;
+        const char* first;
+    };
+    // Type 0 Major, 1 7, 2 maj7, 3 sus4, 7 sus2, 21 m, 22 m7, 40 dim7.
+    const Case cases[] = {
+        {0, C, "x 3 2 0 1 0"},  {0, A, "x 0 2 2 2 0"},  {0, G, "3 2 0 0 0 3"},
+        {0, E, "0 2 2 1 0 0"},  {0, 6, "x x 0 2 3 2"},  {0, F, "1 3 3 2 1 1"},
+        {21, A, "x 0 2 2 1 0"}, {21, E, "0 2 2 0 0 0"}, {21, 6, "x x 0 2 3 1"},
+        {1, E, "0 2 0 1 0 0"},  {1, A, "x 0 2 0 2 0"},  {1, G, "3 2 0 0 0 1"},
+        {1, 6, "x x 0 2 1 2"},  {22, A, "x 0 2 0 1 0"}, {22, E, "0 2 0 0 0 0"},
+        {2, C, "x 3 2 0 0 0"},  {2, F, "x x 3 2 1 0"},  {3, 6, "x x 0 2 3 3"},
+        {7, A, "x 0 2 2 0 0"},  {40, 6, "x x 0 1 0 1"},
+    };
+    for (const auto& c : cases) {
+        ChordBook book;
+        book.GetChordFile(SourceData("chords.dat"), types[c.type].recordNumber, c.root);
+        EXPECT_EQ(ShapeText(book.GetChord(1, c.root)), c.first)
+            << types[c.type].shortName << " root " << c.root;
+    }
+    // The barre forms of the open chords reach the other roots: the E shape at F# and the A shape
+    // at B.
+    ChordBook major;
+    major.GetChordFile(SourceData("chords.dat"), types[0].recordNumber, 10);
+    bool eShape = false;
+    for (int p = 1; p <= 5; ++p) eShape |= ShapeText(major.GetChord(p, 10)) == "2 4 4 3 2 2";
+    EXPECT_TRUE(eShape);
+    major.GetChordFile(SourceData("chords.dat"), types[0].recordNumber, 3);
+    EXPECT_EQ(ShapeText(major.GetChord(1, 3)), "x 2 4 4 4 2");
+}
+
+// The command end to end, through the program's own chord filer.
+TEST(ChordBookCommands, ShapesPrintsThePicturesAndBookCheckPasses) {
+    test::TestHome home;
+    auto run = [](const std::string& command, int& status) {
+        std::string out;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return out;
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        status = pclose(pipe);
+        return out;
+    };
+    const std::string tool = TONEVANE_DATA_TOOL;
+    int status = -1;
+    const std::string c = run(tool + " shapes C 0", status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(c.substr(0, c.find('\n')), "x 3 2 0 1 0");
+    EXPECT_EQ(std::count(c.begin(), c.end(), '\n'), 5);
+    EXPECT_EQ(run(tool + " shapes 4 0", status), c);  // a number or the note name
+    EXPECT_EQ(run(tool + " shapes E 1", status).substr(0, 12), "0 2 0 1 0 0\n");
+    run(tool + " shapes H 0 2>/dev/null", status);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    run(tool + " shapes C 41 2>/dev/null", status);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    const std::string check = run(tool + " book-check", status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << check;
+}
+
+}  // namespace
+}  // namespace tonevane
