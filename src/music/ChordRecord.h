@@ -20,7 +20,8 @@ struct ChordRecord {
     std::array<std::int16_t, 7> Mute{};
     std::string Name = std::string(kNameLength, ' ');
 
-    // Sets Name: shorter text is filled with spaces on the right, longer text is cut to 8.
+    // Sets Name: shorter text is filled with spaces on the right, longer text is cut to 8
+    // characters (UTF-8 characters, so Name may hold more than 8 bytes).
     void SetName(std::string_view text) { Name = FixedName(text); }
     // True when the name holds only spaces (an empty stored slot).
     bool IsEmpty() const { return Name.find_first_not_of(' ') == std::string::npos; }

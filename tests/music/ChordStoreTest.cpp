@@ -186,6 +186,10 @@ TEST_F(ChordStore, NamesAreFilledOrCutToEightCharactersAndBlankMeansEmpty) {
     EXPECT_EQ(chords.Name(), "Major   ");
     chords.SetName("Minor11th");
     EXPECT_EQ(chords.Name(), "Minor11t");
+    chords.SetName("Ré mineur");  // cut after eight characters, not eight bytes
+    EXPECT_EQ(chords.Name(), "Ré mineu");
+    chords.SetName("Ré");
+    EXPECT_EQ(chords.Name(), "Ré      ");
     EXPECT_FALSE(chords.Current().IsEmpty());
 }
 
