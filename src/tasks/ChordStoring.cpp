@@ -109,11 +109,26 @@ void ChordStoring::DeleteAll() {
 }
 
 void ChordStoring::Reset() {
-    AppContext& ctx = m_env.Context();
-    ctx.Release<SequenceClass>();
-    ctx.Release<ChordObject>();
+    // The chord store and the sequence are emptied in place rather than dropped and made
+    // again: the fretboard and the main window hold them for the whole run.
+    SequenceClass& sequence = m_env.Sequence();
+    sequence.Cells().clear();
+    sequence.Active = kFalse;
+    sequence.Start = 0;
+    sequence.Finish = 0;
+    sequence.Last = 0;
+    sequence.SequencerPointer = 0;
+    sequence.Filename.clear();
+    sequence.SongName = Text(316);
+    sequence.Comments.clear();
+    ChordObject& chords = m_env.Chords();
+    for (int n = 0; n <= chords.Last(); ++n) chords.Record(n) = ChordRecord{};
+    chords.Selection = 0;
+    chords.Subscript = 0;
+    chords.LastChord = 0;
+    chords.SetCount(0);
     m_env.Windows().ResetStrumState();
-    m_env.Chords().SetRoot(4);
+    chords.SetRoot(4);
     if (!m_env.OpeningChordFile) m_env.SetTaskTab(kTaskDesigner - 1);
     m_env.Sequence().SetPointer(0);
 }

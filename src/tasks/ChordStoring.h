@@ -28,8 +28,8 @@ class ChordStoring {
     void DisplaySavedChord(int ptr, bool known);
     // Deletes every slot 1..LastChord, then Reset.
     void DeleteAll();
-    // Discards and recreates the chord state and goes to the Designer chords task (unless a
-    // chord file is being opened).
+    // Empties the chord store, the sequence and the strum table and goes to the Designer chords
+    // task (unless a chord file is being opened).
     void Reset();
 
     // Deletes the current slot from the strip, the sequence and the count.
