@@ -314,6 +314,28 @@ std::vector<BookFinding> CheckChordBook(const std::string& bookPath,
     return findings;
 }
 
+std::vector<std::string> ChordBookFindingLines(const std::string& chordsIniPath,
+                                               const std::string& bookPath, bool withNotes) {
+    static const char* const kNoteNames[13] = {"",   "A", "Bb", "B",  "C", "C#", "D",
+                                               "Eb", "E", "F",  "F#", "G", "Ab"};
+    const auto types = ReadBookChordTypes(chordsIniPath);
+    std::vector<std::string> lines;
+    if (types.empty()) {
+        lines.push_back("chords.dat: no chord types to check in " + chordsIniPath);
+        return lines;
+    }
+    for (const auto& f : CheckChordBook(bookPath, types)) {
+        if (!f.violation && !withNotes) continue;
+        std::string name;
+        for (const auto& t : types) {
+            if (t.index == f.typeIndex) name = t.shortName;
+        }
+        lines.push_back(std::string(f.violation ? "chords.dat: " : "note: ") + kNoteNames[f.root] +
+                        " " + name + " picture " + std::to_string(f.picture) + ": " + f.text);
+    }
+    return lines;
+}
+
 std::vector<BookChordType> ReadBookChordTypes(const std::string& chordsIniPath) {
     std::vector<BookChordType> types;
     const long total = GetPrivateProfileInt("Total Chords", "Total", 0, chordsIniPath);

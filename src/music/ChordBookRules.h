@@ -81,6 +81,11 @@ struct BookFinding {
 std::vector<BookFinding> CheckChordBook(const std::string& bookPath,
                                         const std::vector<BookChordType>& types);
 
+// One readable line per finding ("chords.dat: C Major picture 2: x 3 x 0 1 0 (shape 1): muted
+// string inside the chord"; notes start with "note: "), violations only unless withNotes.
+std::vector<std::string> ChordBookFindingLines(const std::string& chordsIniPath,
+                                               const std::string& bookPath, bool withNotes);
+
 // The chord types of Chords.INI at path, in key order (lines that do not parse are left out).
 std::vector<BookChordType> ReadBookChordTypes(const std::string& chordsIniPath);
 

@@ -67,27 +67,17 @@ int RunBookCheck(const Args& args) {
         std::fprintf(stderr, "usage: tonevane-data book-check\n");
         return 2;
     }
-    const std::string ini = ProgramFile("\\Chords.INI");
-    const std::string book = ProgramFile("\\chords.dat");
-    const auto types = ReadBookChordTypes(ini);
-    if (types.empty()) {
-        std::printf("%s: no chord types\n", ini.c_str());
-        return 1;
-    }
-    ChordFiler filer;
-    filer.ReadChordTypeFile(ini);
     int violations = 0;
-    for (const auto& f : CheckChordBook(book, types)) {
-        if (f.violation) ++violations;
-        std::printf("%s: %s %s picture %d: %s\n", f.violation ? "chords.dat" : "note",
-                    filer.Notes(f.root).c_str(), filer.ShortName(f.typeIndex).c_str(), f.picture,
-                    f.text.c_str());
+    for (const auto& line :
+         ChordBookFindingLines(ProgramFile("\\Chords.INI"), ProgramFile("\\chords.dat"), true)) {
+        if (line.rfind("note: ", 0) != 0) ++violations;
+        std::printf("%s\n", line.c_str());
     }
     if (violations) {
-        std::printf("chords.dat: %d shapes break the rules\n", violations);
+        std::printf("chords.dat: %d faults\n", violations);
         return 1;
     }
-    std::printf("chords.dat: %zu chord types x 12 roots x 5 shapes keep the rules\n", types.size());
+    std::printf("chords.dat: every shape of every chord type and root keeps the rules\n");
     return 0;
 }
 
