@@ -5,4 +5,5 @@ tonevane_test(foundation_app_test
         ${CMAKE_CURRENT_LIST_DIR}/foundation/StringTableTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/foundation/ScreenScaleTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/foundation/DialogsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/foundation/ProgramFolderTest.cpp
     DEPS tv_app_core)
