@@ -1,0 +1,6 @@
+# Tests of the computer guitar: layout arithmetic, the fretboard model, the guitar files, and the
+# fretboard window offscreen.
+tonevane_test(guitar_layout_test
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/GuitarLayoutTest.cpp
+    DEPS tv_guitar)
