@@ -1,4 +1,7 @@
-#The chord tasks : window - free logic through recording windows.
-tonevane_test(tasks_logic_test SOURCES ${CMAKE_CURRENT_LIST_DIR} /
-              ChordDiagramTest.cpp ${CMAKE_CURRENT_LIST_DIR} /
-              ChordTasksTest.cpp ${CMAKE_CURRENT_LIST_DIR} / StandardChordsTest.cpp DEPS tv_tasks)
+# The chord tasks: window-free logic through recording windows.
+tonevane_test(tasks_logic_test
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/ChordDiagramTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ChordTasksTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/StandardChordsTest.cpp
+    DEPS tv_tasks)
