@@ -102,14 +102,18 @@ class StrumPanelController {
     int OpenWidth() const;
     int CustomisingWidth() const;
 
-    // The panel's layout in Picture4, twips from its left edge, before screen scaling.
+    // The panel's layout in Picture4, twips from its left edge, before screen scaling: the
+    // string buttons' strip, then a column of the tempo and attack frames over the Strum, OK and
+    // Cancel buttons, then the strum outline over Combo2, then a string button's width.
     struct Layout {
-        int closedWidth = 1215;
-        int ribbonWidth = 285;                                  // SSRibbon1(0)
-        int frame2Left() const { return closedWidth + 60; }     // tempo
-        int frame3Left() const { return frame2Left() + 2565; }  // the outline
-        static constexpr int frameWidth = 2460;
-        static constexpr int frame3Width = 3195;
+        int closedWidth = 660;
+        static constexpr int ribbonWidth = 285;  // SSRibbon1(0)
+        static constexpr int margin = 60;
+        static constexpr int columnWidth = 2200;
+        static constexpr int gap = 105;
+        static constexpr int frame3Width = 2800;
+        int frame2Left() const { return closedWidth + margin; }  // tempo, attack, buttons
+        int frame3Left() const { return frame2Left() + columnWidth + gap; }  // the outline
     };
     Layout PanelLayout() const;
 

@@ -7,4 +7,11 @@ tonevane_core_library(tv_strums
         ${CMAKE_CURRENT_LIST_DIR}/StrummerClass.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StrumPanelController.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StrumFileCheck.cpp
-    DEPS tv_app_core)
+        ${CMAKE_CURRENT_LIST_DIR}/SequenceStrumPlacement.cpp
+    DEPS tv_app_core tv_sequence)
+
+tonevane_qt_library(tv_strums_ui
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/StrumPanel.h
+        ${CMAKE_CURRENT_LIST_DIR}/StrumPanel.cpp
+    DEPS tv_strums tv_ui tv_platform)

@@ -3,3 +3,8 @@ tonevane_test(strums_model_test
         ${CMAKE_CURRENT_LIST_DIR}/StrumModelTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StrumPanelControllerTest.cpp
     DEPS tv_strums)
+
+tonevane_test(strums_panel_test QT
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/StrumPanelWidgetTest.cpp
+    DEPS tv_strums_ui)

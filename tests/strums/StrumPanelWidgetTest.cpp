@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QThread>
+#include <filesystem>
+
+#include "FakeStrumHost.h"
+#include "app/StringTable.h"
+#include "strums/StrumPanel.h"
+#include "support/TestHome.h"
+#include "ui/RibbonButton.h"
+
+namespace tonevane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StrumPanelWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::copy_file(test::Fixture("strums/PRESETS3.INI"), home.file("STRUM.INI"),
+                      fs::copy_options::overwrite_existing);
+        controller.FillStrumTypeList();
+        controller.SelectFirstStrum();
+        controller.SetStartTempo();
+        panel.resize(420, 300);
+        panel.show();
+        controller.Init();
+    }
+    // Lets the event loop run until cond holds (or a second passes).
+    template <class F>
+    bool RunUntil(F cond) {
+        QElapsedTimer t;
+        t.start();
+        while (!cond() && t.elapsed() < 1000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(1);
+        }
+        return cond();
+    }
+
+    test::TestHome home;
+    test::FakeStrumHost host;
+    StrumOutline outline;
+    StrumPanelController controller{host, outline};
+    StrumPanel panel{controller};
+};
+
+TEST_F(StrumPanelWindow, ShowsTheOutlineInGroupsWithTheSelectedStrum) {
+    ASSERT_EQ(panel.Outline1->topLevelItemCount(), 1);
+    QTreeWidgetItem* head = panel.Outline1->topLevelItem(0);
+    EXPECT_EQ(head->text(0), "Alpha");
+    ASSERT_EQ(head->childCount(), 2);
+    EXPECT_EQ(head->child(1)->text(0), "Gamma");
+    EXPECT_EQ(panel.Outline1->currentItem(), head);
+    EXPECT_EQ(panel.HScroll1->value(), 20);
+    EXPECT_EQ(panel.HScroll2->value(), 64);
+    EXPECT_EQ(panel.Combo2->count(), 4);
+    EXPECT_EQ(panel.Combo2->itemText(3).toStdString(), Text(362));
+    EXPECT_EQ(panel.SSCommand1->text().toStdString(), Text(201));
+    EXPECT_EQ(panel.SSCommand2->text().toStdString(), Text(200));
+}
+
+TEST_F(StrumPanelWindow, ChoosingAnOutlineItemAppliesItsStrumAndAttack) {
+    panel.Outline1->setCurrentItem(panel.OutlineItem(2));
+    EXPECT_EQ(host.picks->Entries().at(host.picks->CurrentStrum).ListPosition, 2);
+    EXPECT_EQ(panel.HScroll2->value(), 128);
+    EXPECT_EQ(controller.HScroll2(), 128);
+}
+
+TEST_F(StrumPanelWindow, MovingTheAttackBarRereadsOnceTheTimerFires) {
+    panel.HScroll2->setValue(32);
+    EXPECT_TRUE(panel.Timer3.isActive());
+    EXPECT_NEAR(host.picks->Delay(0), 16, 1e-9);
+    ASSERT_TRUE(RunUntil([&] { return !panel.Timer3.isActive(); }));
+    EXPECT_NEAR(host.picks->Delay(0), 8, 1e-9);
+    EXPECT_EQ(outline.ItemData(0), 32);
+}
+
+TEST_F(StrumPanelWindow, TheAttackBarRunsFrom128AtTheLeftTo1AtTheRight) {
+    EXPECT_TRUE(panel.HScroll2->invertedAppearance());
+    EXPECT_EQ(panel.HScroll2->minimum(), 1);
+    EXPECT_EQ(panel.HScroll2->maximum(), 128);
+    panel.HScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(controller.HScroll1(), 28);
+    EXPECT_DOUBLE_EQ(host.picks->Tempo(), 28 / 64.0);
+}
+
+TEST_F(StrumPanelWindow, DigitKeysOnTheStrumButtonPlayAndOkClosesThePanel) {
+    host.notes[1] = 8;
+    host.log.clear();
+    for (int key : {Qt::Key_1, Qt::Key_7}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)));
+        QApplication::sendEvent(panel.SSCommand3, &press);
+    }
+    EXPECT_EQ(host.log, (std::vector<std::string>{"PressStringButton 0", "PlayNote 8 on"}));
+    panel.SSCommand3->click();
+    EXPECT_EQ(host.log.back(), "RaiseStrumCommand");
+    panel.SSCommand2->click();
+    EXPECT_FALSE(controller.IsOpen());
+    EXPECT_EQ(host.panelWidth, host.closedWidth);
+}
+
+TEST_F(StrumPanelWindow, PracticeAndCustomiseChoicesRollTheirTips) {
+    // A preset may always be customised, even the one the sequence uses since start-up.
+    panel.Combo2->setCurrentIndex(3);
+    emit panel.Combo2->activated(3);
+    EXPECT_EQ(host.tutorialTips, "360 355 356 357 358 359");
+    emit panel.Combo2->activated(1);
+    EXPECT_EQ(host.tutorialTips, "371 369 370");
+    EXPECT_EQ(panel.Combo2->currentIndex(), 1);
+}
+
+}  // namespace
+}  // namespace tonevane
