@@ -4,3 +4,8 @@ tonevane_test(guitar_layout_test
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/GuitarLayoutTest.cpp
     DEPS tv_guitar)
+
+tonevane_test(guitar_model_test
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/FretboardModelTest.cpp
+    DEPS tv_guitar)
