@@ -128,6 +128,11 @@ bool FindFingers(const Fingering& f, bool allowSecondBarre, ShapeAssessment& a) 
     }
     a.fingers = bestFingers;
     a.barre = bestLo != 0;
+    if (a.barre) {
+        for (int s : fretted) {
+            if (s < bestLo) ++a.reachBack;
+        }
+    }
 
     // Fingers follow the frets (one finger per fret where there are enough of them), lower
     // strings first on the same fret.

@@ -51,7 +51,8 @@ struct ShapeAssessment {
     bool innerMute = false;  // the one accepted muted inner string
     bool barre = false;
     bool secondBarre =
-        false;  // a second finger flat across strings: accepted for kSecondBarreMasks only
+        false;          // a second finger flat across strings: accepted for kSecondBarreMasks only
+    int reachBack = 0;  // fretted strings below the barre, held by fingers reaching over it
     int sounding = 0;
     int fingers = 0;
     int lowestFret = 0;           // lowest sounding fret (0 with an open string)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -59,11 +61,12 @@ int Score(const ShapeAssessment& a) {
     if (open && highest <= 3)
         score += 40;
     else if (open && highest == 4)
-        score -= 80;
+        score -= 40;
     else if (open)
         score -= 300;
     score -= 15 * a.fingers;
     if (a.barre) score -= 15;
+    score -= 25 * a.reachBack;
     if (a.secondBarre) score -= 2000;
     score -= 5 * a.lowestFretted;
     if (a.span == 3) score -= 10;
@@ -198,6 +201,16 @@ class TypeSearch {
         std::vector<size_t> used;
         std::array<std::vector<size_t>, 13> offered;
         for (int root = 1; root <= 12; ++root) offered[root] = Offer(chosen, root);
+        if (std::getenv("CHORDBOOK_DEBUG") &&
+            m_type.index == std::atoi(std::getenv("CHORDBOOK_DEBUG"))) {
+            for (int root = 1; root <= 12; ++root) {
+                std::fprintf(stderr, "root %d:", root);
+                for (size_t i : offered[root])
+                    std::fprintf(stderr, " [%s %d]", FingeringText(m_forms[i].at[root]).c_str(),
+                                 ScoreAt(i, root));
+                std::fprintf(stderr, "\n");
+            }
+        }
         for (size_t i : chosen) {
             for (int root = 1; root <= 12; ++root) {
                 if (std::find(offered[root].begin(), offered[root].end(), i) !=

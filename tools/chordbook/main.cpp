@@ -1,6 +1,7 @@
 // tonevane-chordbook: writes chords.dat from Chords.INI.
 //   tonevane-chordbook [CHORDS_INI [CHORDS_DAT]]
 // Defaults: data/Chords.INI and data/chords.dat of the source tree.
+// CHORDBOOK_DEBUG=N prints the five pictures of chord type N at every root with their scores.
 #include <cstdio>
 #include <fstream>
 #include <string>
