@@ -8,3 +8,8 @@ tonevane_test(strums_panel_test QT
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/StrumPanelWidgetTest.cpp
     DEPS tv_strums_ui)
+
+tonevane_test(strums_playback_test
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/StrumPlaybackTest.cpp
+    DEPS tv_strums tv_sound)
