@@ -5,3 +5,8 @@ tonevane_test(tasks_logic_test
         ${CMAKE_CURRENT_LIST_DIR}/ChordTasksTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StandardChordsTest.cpp
     DEPS tv_tasks)
+
+tonevane_test(tasks_windows_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/TaskWindowsTest.cpp
+    DEPS tv_tasks_ui
+    QT)

@@ -1,0 +1,292 @@
+// The chord task windows under the offscreen platform: diagram pixels, the strip, the standard
+// panel, the naming dialog and the chord selector.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include "TaskFixture.h"
+#include "app/StringTable.h"
+#include "tasks/AnonChords.h"
+#include "tasks/ChordGraphics.h"
+#include "tasks/ChordSelector.h"
+#include "tasks/ChordStripWidget.h"
+#include "tasks/StandardChordPanel.h"
+#include "tasks/UnknownChordClass.h"
+
+namespace tonevane::test {
+namespace {
+
+ChordShape Shape(std::array<int, 6> frets) {
+    ChordShape s;
+    for (int i = 0; i < 6; ++i) {
+        s.fret[i] = frets[i] < 0 ? 0 : frets[i];
+        s.mute[i] = frets[i] < 0 ? -1 : 0;
+    }
+    return s;
+}
+
+bool IsBlack(const QColor& c) {
+    return c.isValid() && c.red() < 60 && c.green() < 60 && c.blue() < 60;
+}
+bool IsWhite(const QColor& c) {
+    return c.isValid() && c.red() > 200 && c.green() > 200 && c.blue() > 200;
+}
+bool IsRed(const QColor& c) { return c.red() > 180 && c.green() < 90 && c.blue() < 90; }
+
+// A 141 x 160 pixel picture (the strip's proportions, three times the design size).
+struct Diagram {
+    explicit Diagram(qreal dpr = 1.0) : surface(141, 160, dpr), layout(141 * 15, 160 * 15) {}
+    void Draw(std::array<int, 6> frets, bool left = false) {
+        ChordGraphics::DrawFretPic(surface, left);
+        ChordGraphics::DrawDots(surface, {Shape(frets), 0, left}, 1.0);
+        surface.ScaleTwips();
+    }
+    // Whether string s has ink at height y, beside its own line (inside a dot's radius).
+    bool DotAt(int s, double y, bool left = false) {
+        return IsBlack(At(layout.StringX(s) + 0.5 * layout.D(), y, left));
+    }
+    // The colour at twips (x, y) of the diagram's own system.
+    QColor At(double x, double y, bool left = false) {
+        return surface.Point(layout.ScreenX(x, left), y);
+    }
+    Surface surface;
+    DiagramLayout layout;
+};
+
+TEST(ChordGraphicsPixels, OpenEMajor) {
+    Diagram d;
+    d.Draw({0, 2, 2, 1, 0, 0});
+    const double D = d.layout.D(), F = d.layout.F();
+    // Dots: strings 2, 3 in the second space, string 4 in the first.
+    EXPECT_TRUE(d.DotAt(2, 1.5 * F + D));
+    EXPECT_TRUE(d.DotAt(3, 1.5 * F + D));
+    EXPECT_TRUE(d.DotAt(4, 0.5 * F + D));
+    EXPECT_FALSE(d.DotAt(4, 1.5 * F + D));
+    EXPECT_FALSE(d.DotAt(2, 0.5 * F + D));
+    // Open strings: hollow circles on the nut line (white inside, black ring).
+    for (int s : {1, 5, 6}) {
+        const double x = d.layout.StringX(s);
+        EXPECT_TRUE(IsWhite(d.At(x + D * 0.5, D + D * 0.4))) << s;
+        EXPECT_TRUE(IsBlack(d.At(x + D, D))) << s;
+    }
+    // The red number "1" near the top-left corner.
+    bool red = false;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 25; ++x) red = red || IsRed(d.surface.Point(x * 15, y * 15));
+    EXPECT_TRUE(red);
+    // The bottom fret line and the last string reach the picture's edge region.
+    EXPECT_TRUE(IsBlack(d.At(d.layout.W() / 2 + 7, D + 3 * F)));
+}
+
+TEST(ChordGraphicsPixels, BarreAtFiveAndItsMirrorImage) {
+    for (bool left : {false, true}) {
+        Diagram d;
+        d.Draw({5, 7, 7, 6, 5, 5}, left);
+        const double D = d.layout.D(), F = d.layout.F();
+        for (int s : {1, 5, 6}) EXPECT_TRUE(d.DotAt(s, D + F / 2, left)) << s;
+        EXPECT_TRUE(d.DotAt(2, D + 2.5 * F, left));
+        EXPECT_TRUE(d.DotAt(4, D + 1.5 * F, left));
+        // Nothing on the nut line: no string is open.
+        EXPECT_FALSE(d.DotAt(1, D * 0.5, left));
+        // String 4's dot is in the second space, not the third, and on the mirrored side.
+        EXPECT_FALSE(d.DotAt(4, D + 2.5 * F, left));
+        EXPECT_FALSE(d.DotAt(4, D + 1.5 * F, !left));
+        // The number 5 stays at the top left in both hands.
+        bool red = false;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 25; ++x) red = red || IsRed(d.surface.Point(x * 15, y * 15));
+        EXPECT_TRUE(red) << left;
+    }
+}
+
+TEST(ChordGraphicsPixels, MutedStringsGetAStrokeAtDeviceResolution) {
+    Diagram d(2.0);
+    d.Draw({-1, 3, 2, 0, 1, 0});
+    EXPECT_EQ(d.surface.Image().width(), 282);
+    const double x = d.layout.StringX(1), D = d.layout.D();
+    EXPECT_TRUE(IsBlack(d.At(x + 0.5 * D, 1.5 * D)));  // on the stroke
+    for (double y = 2.5 * D; y < d.layout.H() - D; y += D) EXPECT_FALSE(d.DotAt(1, y)) << y;
+    EXPECT_TRUE(d.DotAt(2, 2.5 * d.layout.F() + D));
+}
+
+// The task stage with the real strip and standard panel.
+class WindowStage : public TaskStage {
+  public:
+    WindowStage() : realStrip(&ctx), realStandards(&ctx) {
+        realStrip.resize(16 * 760, 70);
+        realStandards.resize(500, 110);
+    }
+    StoredChordPictures& Picture1() override { return realStrip; }
+    StandardChordPictures& Standards() override { return realStandards; }
+    void RaiseChordTypePanel() override { ++raised; }
+    ChordStripWidget realStrip;
+    StandardChordPanel realStandards;
+    int raised = 0;
+};
+
+TEST(ChordStrip, PicturesAreMadeInARowAndRemovedWithTheirLabels) {
+    WindowStage stage;
+    stage.Enter(kTaskDesigner);
+    for (int root = 1; root <= 3; ++root) {
+        stage.ChooseChord(root, 0);
+        stage.Shape({0, 2, 2, 1, 0, 0});
+        stage.dialogs.AnswerMsgBox(kAnswerYes);
+        stage.Exec(kCodeStore);
+    }
+    ASSERT_EQ(stage.Chords().Count(), 3);
+    const QRect first = stage.realStrip.Picture(0)->geometry();
+    EXPECT_EQ(first, QRect(2, 14, 47, 53));
+    for (int k = 1; k < 3; ++k) {
+        ASSERT_TRUE(stage.realStrip.PictureExists(k));
+        EXPECT_EQ(stage.realStrip.Picture(k)->geometry(), QRect((k + 1) * 2 + k * 47, 14, 47, 53));
+        EXPECT_TRUE(stage.realStrip.PictureVisible(k));
+    }
+    EXPECT_FALSE(stage.realStrip.PictureExists(3));
+    // The label stands above its picture, in black on the grey strip.
+    Surface& strip = stage.realStrip.surface();
+    auto labelInk = [&](int k) {
+        const QRect g = stage.realStrip.Picture(k)->geometry();
+        for (int y = 0; y < 13; ++y)
+            for (int x = g.left(); x <= g.right(); ++x)
+                if (IsBlack(strip.Point(x * 15, y * 15))) return true;
+        return false;
+    };
+    EXPECT_TRUE(labelInk(1));
+
+    // Delete slot 2 from the Stored chords task: its picture goes, its label is painted over.
+    stage.Chords().SetPointer(2);
+    stage.Exec(kCodeShowStored);
+    ASSERT_EQ(stage.Dispatcher().CurrentTaskNumber, kTaskStored);
+    EXPECT_TRUE(stage.realStrip.Picture(1)->Border());
+    stage.Exec(kCodeDelete);
+    QApplication::processEvents();
+    EXPECT_FALSE(stage.realStrip.PictureExists(1));
+    {
+        const int x = (2 * 2 + 47) + 10;
+        bool ink = false;
+        for (int y = 0; y < 13; ++y) ink = ink || IsBlack(strip.Point(x * 15, y * 15));
+        EXPECT_FALSE(ink);
+    }
+    EXPECT_TRUE(stage.realStrip.Picture(0)->Border());
+}
+
+TEST(ChordStrip, LongLabelIsShrunkToThePictureWidth) {
+    WindowStage stage;
+    stage.realStrip.PrintLabel(0, "C");
+    EXPECT_DOUBLE_EQ(stage.realStrip.LastLabelFontSize(), 8);
+    stage.realStrip.PrintLabel(0, "C#Aug7Sus4");
+    EXPECT_LT(stage.realStrip.LastLabelFontSize(), 8);
+    stage.realStrip.surface().SetFontSize(stage.realStrip.LastLabelFontSize());
+    EXPECT_LE(stage.realStrip.surface().TextWidth(std::string("C#Aug7Sus4")), 47 * 15 + 15);
+}
+
+TEST(StandardPanel, PictureClickGoesToTheTask) {
+    WindowStage stage;
+    stage.Enter(kTaskStandard);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(stage.realStandards.PictureVisible(i));
+    EXPECT_TRUE(stage.realStandards.Picture(0)->Border());
+    stage.realStandards.PictureChosen(3);
+    EXPECT_EQ(stage.Dispatcher().SelectedStandard, 3);
+    EXPECT_TRUE(stage.realStandards.Picture(3)->Border());
+    EXPECT_FALSE(stage.realStandards.Picture(0)->Border());
+    EXPECT_EQ(stage.realStandards.Caption()->text().toStdString(), Text(272));
+}
+
+// Runs action on the modal dialog that the next exec shows.
+void OnModal(std::function<void(AnonChords&)> action) {
+    QTimer::singleShot(0, [action] {
+        auto* dialog = qobject_cast<AnonChords*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        action(*dialog);
+    });
+}
+
+TEST(AnonChordsDialog, ListsPlayedStringsAndNamesTheChord) {
+    WindowStage stage;
+    AnonChordsNamer namer(stage.ctx, nullptr);
+    stage.tasks->Env().SetNamingDialog(&namer);
+    stage.Enter(kTaskUnknown);
+    stage.Click(2, 3);  // C on string 5
+    stage.Click(4, 0);  // G on string 3
+    stage.Click(5, 2);  // C# on string 2
+    stage.Mute(6);      // string 1 muted: not listed
+
+    // Yes, then Cancel (Escape): nothing stored, AbortSave false afterwards.
+    stage.dialogs.AnswerMsgBox(kAnswerYes);
+    std::vector<std::string> lines;
+    int preselected = -1;
+    OnModal([&](AnonChords& d) {
+        for (int i = 0; i < d.List1->count(); ++i)
+            lines.push_back(d.List1->item(i)->text().toStdString());
+        preselected = d.Combo1->currentIndex();
+        EXPECT_EQ(d.Combo1->count(), 12);
+        EXPECT_EQ(d.windowTitle().toStdString(), Text(130));
+        d.SSCommand2->click();
+    });
+    stage.Exec(kCodeStore);
+    EXPECT_EQ(lines, (std::vector<std::string>{"(String 2)C#", "(String 3)G", "(String 5)C"}));
+    EXPECT_EQ(preselected, 4);
+    EXPECT_EQ(stage.Chords().Count(), 0);
+    auto* task = dynamic_cast<UnknownChordClass*>(stage.Dispatcher().CurrentTask());
+    ASSERT_NE(task, nullptr);
+    EXPECT_FALSE(task->AbortSaveFlag());
+
+    // Yes, OK with no name (refused, stays open), then a line click, root D and a long name.
+    stage.dialogs.AnswerMsgBox(kAnswerYes).AnswerMsgBox(kAnswerOk);
+    OnModal([&](AnonChords& d) {
+        d.SSCommand1->click();
+        EXPECT_TRUE(d.isVisible());
+        d.List1->setCurrentRow(2);
+        EXPECT_EQ(d.Combo1->currentIndex(), 3);  // C
+        d.Combo1->setCurrentIndex(5);            // D
+        d.Text1->setText("Dreamlike chord");
+        EXPECT_EQ(d.Text1->text().toStdString(), "Dreamlik");
+        d.SSCommand1->click();
+    });
+    stage.Exec(kCodeStore);
+    EXPECT_NE(stage.dialogs.CallsText().find("\"" + Text(271) + "\""), std::string::npos);
+    ASSERT_EQ(stage.Chords().Count(), 1);
+    EXPECT_EQ(stage.Chords().Record(1).Root, 6);
+    EXPECT_EQ(stage.Chords().Record(1).Name, "Dreamlik");
+}
+
+TEST(ChordSelectorWindow, FoldsToTheCurrentTypeAndChoosesForTheTask) {
+    WindowStage stage;
+    stage.Enter(kTaskDesigner);
+    ChordSelector selector(stage.ctx, stage);
+    OutlineTree& tree = selector.Tree();
+    ASSERT_EQ(tree.Count(), 41);
+    // A less common major type chosen from the menu.
+    stage.Chords().Subscript = 10;
+    selector.Open();
+    EXPECT_EQ(stage.Dispatcher().FloatingWindowState, kFloatSelectorOpen);
+    ASSERT_NE(selector.Outline1()->currentItem(), nullptr);
+    EXPECT_EQ(tree.ItemData(tree.IndexOf(selector.Outline1()->currentItem())), 10);
+    EXPECT_TRUE(tree.Item(0)->isExpanded());  // the major branch
+    int expanded = 0;
+    for (int i = 0; i < tree.Count(); ++i) expanded += tree.Item(i)->isExpanded() ? 1 : 0;
+    EXPECT_EQ(expanded, 1);
+    // Opening again without a choice keeps the folding.
+    selector.hide();
+    selector.Open();
+    EXPECT_TRUE(tree.Item(0)->isExpanded());
+
+    // Choosing the minor branch head: type 21 for the Designer, window hidden.
+    int minorHead = -1;
+    for (int i = 0; i < tree.Count(); ++i)
+        if (tree.ItemData(i) == 21) minorHead = i;
+    ASSERT_GT(minorHead, 0);
+    EXPECT_TRUE(tree.HasSubItems(minorHead));
+    selector.Outline1()->setCurrentItem(tree.Item(minorHead));
+    selector.Outline1_Click();
+    EXPECT_FALSE(selector.isVisible());
+    EXPECT_EQ(stage.Chords().Subscript, 21);
+    EXPECT_EQ(stage.raised, 1);
+    EXPECT_EQ(stage.Dispatcher().FloatingWindowState, kFloatNone);
+    EXPECT_EQ(stage.writeNotes > 0, true);
+    EXPECT_EQ(stage.Tutorial(), Text(28) + Text(29) + Text(27));  // the Designer's new chord
+}
+
+}  // namespace
+}  // namespace tonevane::test
