@@ -12,6 +12,7 @@ tonevane_core_library(tv_sound
         ${CMAKE_CURRENT_LIST_DIR}/ModelPlayerSource.cpp
         ${CMAKE_CURRENT_LIST_DIR}/InstrumentOutline.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MidiDialogController.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/DialogMidiErrorReporter.cpp
     DEPS tv_app_core tv_music tv_sequence tv_strums)
 
 # The real outputs: FluidSynth in the process and the ALSA sequencer.
@@ -23,3 +24,11 @@ if(NOT TONEVANE_CORE_ONLY)
             ${CMAKE_CURRENT_LIST_DIR}/MidiBackends.cpp
         DEPS tv_sound PkgConfig::FLUIDSYNTH PkgConfig::ALSA)
 endif()
+
+# The MIDI setup dialog and the Qt side of the player (event pump, settings).
+tonevane_qt_library(tv_sound_ui
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/MIDI.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/QtEventPump.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/QtSoundSettings.cpp
+    DEPS tv_sound tv_platform)

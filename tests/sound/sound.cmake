@@ -11,3 +11,11 @@ if(TARGET tv_sound_backends)
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/FluidSynthTest.cpp
         DEPS tv_sound_backends)
 endif()
+
+if(TARGET tv_sound_ui)
+    tonevane_test(sound_window_tests QT
+        SOURCES
+            ${CMAKE_CURRENT_LIST_DIR}/SoundTestSupport.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/MidiWindowTest.cpp
+        DEPS tv_sound_ui)
+endif()
