@@ -173,6 +173,19 @@ TEST(ShippedChordBook, WellKnownShapesComeFirstAtTheirRoots) {
         EXPECT_EQ(ShapeText(book.GetChord(1, c.root)), c.first)
             << types[c.type].shortName << " root " << c.root;
     }
+    // Fingers as the open chords are held (bits 4..6 of each pair's first string): open C has the
+    // middle finger on the D string and the index on the B string, open E the ring finger on D.
+    ChordBook book;
+    book.GetChordFile(SourceData("chords.dat"), types[0].recordNumber, C);
+    const ChordBookShape openC = book.GetChord(1, C);
+    EXPECT_EQ(openC.finger[1], 0);
+    EXPECT_EQ(openC.finger[3], 2 << 4);
+    EXPECT_EQ(openC.finger[5], 1 << 4);
+    book.GetChordFile(SourceData("chords.dat"), types[0].recordNumber, E);
+    const ChordBookShape openE = book.GetChord(1, E);
+    EXPECT_EQ(openE.finger[3], 3 << 4);
+    EXPECT_EQ(openE.finger[5], 0);
+
     // The barre forms of the open chords reach the other roots: the E shape at F# and the A shape
     // at B.
     ChordBook major;
