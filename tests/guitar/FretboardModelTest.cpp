@@ -41,7 +41,7 @@ struct Recorder : FretboardListener {
 };
 
 class FretboardModelTest : public ::testing::Test {
-protected:
+  protected:
     FretboardModelTest() : chords(filer), model(chords, filer) {
         filer.ReadChordTypeFile(ProgramFile("\\Chords.INI"));
         model.SetListener(&recorder);
