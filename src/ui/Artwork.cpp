@@ -1,5 +1,6 @@
 #include "ui/Artwork.h"
 
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <cmath>
 
@@ -218,8 +219,14 @@ void Logo(QPainter& p, const QRectF& r) {
     const QRectF text(r.left(), vane.bottom() + w * 0.1, w, r.bottom() - vane.bottom() - w * 0.1);
     p.translate(text.center());
     p.rotate(-90);
-    QFont f = Sized("DejaVu Sans", w * 0.5, true);
+    // As large as the strip allows, the whole name always shown.
+    qreal size = w * 0.6;
+    QFont f = Sized("DejaVu Sans", size, true);
     f.setLetterSpacing(QFont::PercentageSpacing, 112);
+    while (size > 4 && QFontMetricsF(f).horizontalAdvance("TONEVANE") > text.height() * 0.96) {
+        size *= 0.92;
+        f.setPixelSize(std::max(1, int(std::lround(size))));
+    }
     p.setFont(f);
     p.setPen(QColor(30, 30, 100));
     p.drawText(QRectF(-text.height() / 2, -w / 2, text.height(), w), Qt::AlignCenter, "TONEVANE");

@@ -610,7 +610,7 @@ void MDIForm1::RootPressed(int index) {
 
 void MDIForm1::PressRootButton(int index) {
     if (index < 0 || index > 11) return;
-    GroupPush3D1[index]->SetValue(true);
+    GroupPush3D1[index]->Press();
 }
 
 void MDIForm1::ChordTypeChosen(int type) {
@@ -736,6 +736,10 @@ void MDIForm1::LayoutPanels() {
     Picture5->setVisible(m_tunerShown);
     ClientArea->setGeometry(left, midTop, std::max(0, right - left), midH);
     // Picture3 lies between the string buttons and the guitar.
+    // The logo takes what height is left under the string buttons.
+    const int logoTop = SSRibbon1[0]->geometry().bottom() + px(120);
+    Logo->setGeometry(Logo->x(), logoTop, Logo->width(),
+                      std::clamp(midH - logoTop - px(90), 0, px(1560)));
     const QRect b = SSRibbon1[0]->geometry();
     Picture3->move(m_stringPanelRight ? b.left() - Picture3->width() : b.right() + 1,
                    Picture3->y());

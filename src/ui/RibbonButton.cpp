@@ -18,12 +18,18 @@ void RibbonButton::SetTwoState(bool on) { setCheckable(on); }
 
 void RibbonButton::SetValue(bool down) {
     if (isChecked() == down) return;
-    setCheckable(true);
-    // click() toggles and emits clicked(), which is what a user's click does.
-    click();
+    SetValueQuietly(down);
+    // As a user's click would; also while the window is disabled (click() would do nothing).
+    emit clicked(down);
+}
+
+void RibbonButton::Press() {
+    SetValueQuietly(true);
+    emit clicked(true);
 }
 
 void RibbonButton::SetValueQuietly(bool down) {
+    if (!isCheckable()) setCheckable(true);
     const bool blocked = blockSignals(true);
     setChecked(down);
     blockSignals(blocked);

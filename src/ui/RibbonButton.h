@@ -19,6 +19,8 @@ class RibbonButton : public QAbstractButton {
     bool Value() const { return isChecked(); }
     // Changes the state as a click on the button would (its clicked handler runs).
     void SetValue(bool down);
+    // Puts the button down and raises its click, also when it is down already.
+    void Press();
     // Changes the state without raising the click (groups, start-up).
     void SetValueQuietly(bool down);
 

@@ -1,0 +1,506 @@
+#include "app/Program.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+#include <cmath>
+#include <thread>
+
+#include "app/ColourRef.h"
+#include "app/Dialogs.h"
+#include "app/Helper.h"
+#include "app/Language.h"
+#include "app/ProgramFolder.h"
+#include "app/StringTable.h"
+#include "guidance/ExpertClass.h"
+#include "guitar/Guitar.h"
+#include "guitar/GuitarGraphics.h"
+#include "music/ChordFiler.h"
+#include "music/ChordObject.h"
+#include "music/ChordTypeLists.h"
+#include "sequencer/SequenceClass.h"
+#include "sound/EventPump.h"
+#include "sound/MCI.h"
+#include "sound/MIDIFiler.h"
+#include "sound/MidiBackends.h"
+#include "sound/ModelPlayerSource.h"
+#include "sound/SoundListener.h"
+#include "strums/PickSequenceClass.h"
+#include "strums/StrummerClass.h"
+#include "tasks/AnonChords.h"
+#include "tasks/ChordSelector.h"
+#include "tasks/ChordStripWidget.h"
+#include "tasks/ChordTaskSet.h"
+#include "tasks/StandardChordPanel.h"
+#include "ui/MDIForm1.h"
+#include "ui/QtDialogs.h"
+#include "ui/ScreenScaling.h"
+
+namespace tonevane {
+
+namespace {
+
+constexpr double kTwips = 15.0;
+
+QColor FromColourRef(uint32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
+
+// The player's waits run the Qt event loop, so every handler can run nested inside a strum.
+class QtPump : public EventPump {
+  public:
+    MidiTime Now() override { return MidiClock::now(); }
+    void ProcessEvents() override { QCoreApplication::processEvents(); }
+    void WaitUntil(MidiTime deadline, const std::function<bool()>& done) override {
+        while (!done()) {
+            const auto now = MidiClock::now();
+            if (now >= deadline) return;
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
+            // Sleeps in the event loop until an event or the deadline, never spinning.
+            QEventLoop loop;
+            QTimer::singleShot(std::max<long long>(1, left), &loop, &QEventLoop::quit);
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            if (done()) return;
+            loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents,
+                               int(std::max<long long>(1, left)));
+        }
+    }
+};
+
+class QSettingsSound : public SoundSettings {
+  public:
+    std::string Get(const std::string& section, const std::string& key,
+                    const std::string& defaultValue) override {
+        QSettings s("tonevane", "tonevane");
+        return s
+            .value(QString::fromStdString(section + "/" + key),
+                   QString::fromStdString(defaultValue))
+            .toString()
+            .toStdString();
+    }
+    void Set(const std::string& section, const std::string& key,
+             const std::string& value) override {
+        QSettings s("tonevane", "tonevane");
+        s.setValue(QString::fromStdString(section + "/" + key), QString::fromStdString(value));
+    }
+};
+
+class DialogReporter : public MidiErrorReporter {
+  public:
+    void ShowMessage(const std::string& text, int flags, const std::string& title,
+                     int helpContext) override {
+        DialogService().MsgBox(text, flags, title, helpContext);
+    }
+};
+
+}  // namespace
+
+// The sound half as the program wires it: settings, pump, model view, the window side.
+class ProgramSound : public SoundListener {
+  public:
+    explicit ProgramSound(AppContext& ctx)
+        : ctx(ctx),
+          source([&ctx] { return &ctx.Get<SequenceClass>(); },
+                 [&ctx] { return &ctx.Get<PickSequenceClass>(); },
+                 [&ctx] { return &ctx.Get<ChordObject>(); }) {}
+
+    void ShowStringLine(int string, bool visible) override {
+        if (form) form->ShowStringLine(string, visible);
+    }
+    void SetStrumCaptions(const StrumCaptions& c) override {
+        if (!form) return;
+        form->StrummerButton->setText(QString::fromStdString(c.buttonText));
+        form->StrumM->setText(QString::fromStdString(c.menuText));
+        // The named colour keeps its hue, darkened enough to read on the light face.
+        QColor colour((c.colourRgb >> 16) & 0xff, (c.colourRgb >> 8) & 0xff, c.colourRgb & 0xff);
+        if (colour == QColor(0, 255, 0)) colour = QColor(0, 155, 0);
+        form->StrummerButton->SetCaptionColour(colour);
+    }
+    void SetArrowPointer() override {
+        if (form) form->SetBusyPointer(false);
+    }
+    void SetSoundMenuCaption(const std::string& caption) override {
+        if (form) form->SetSoundMenuCaption(QString::fromStdString(caption));
+    }
+    void EnableStrumControls(bool enabled, int style) override {
+        if (!form) return;
+        form->StrummerButton->setEnabled(enabled);
+        form->StrummerButton->SetCaptionStyle(style);
+        form->StrumM->setEnabled(enabled);
+    }
+    void ShowPlainMessage(const std::string& text) override {
+        DialogService().MsgBox(text, kMsgPlain, "");
+    }
+
+    AppContext& ctx;
+    MDIForm1* form = nullptr;
+    QSettingsSound settings;
+    QtPump pump;
+    ModelPlayerSource source;
+    DialogReporter reporter;
+};
+
+Program::Program() : Program(Options{}) {}
+
+Program::Program(const Options& options) : m_options(options) { Build(); }
+
+Program::~Program() {
+    // The tasks reach the windows until they are gone.
+    m_ctx.Dispatcher().SetHost(nullptr);
+    m_tasks.reset();
+    m_selector.reset();
+    m_ctx.SetGui(nullptr);
+    m_form.reset();
+    m_ctx.ReleaseAll();
+}
+
+void Program::Build() {
+    auto& ctx = m_ctx;
+    m_sound = std::make_unique<ProgramSound>(ctx);
+    ctx.SetFactory<ChordFiler>([] { return std::make_unique<ChordFiler>(); });
+    ctx.SetFactory<SequenceClass>([&ctx] {
+        return std::make_unique<SequenceClass>(
+            [&ctx](std::int16_t n) { ctx.Get<ChordObject>().Selection = n; });
+    });
+    ctx.SetFactory<ChordObject>([this, &ctx] {
+        auto c = std::make_unique<ChordObject>(ctx.Get<ChordFiler>());
+        if (m_form) c->SetListener(m_form.get());
+        return c;
+    });
+    ctx.SetFactory<MCI>([this] {
+        auto m = std::make_unique<MCI>(CreateMidiDeviceOutput(&m_sound->settings));
+        m->SetEventPump(&m_sound->pump);
+        m->SetModel(&m_sound->source);
+        m->SetListener(m_sound.get());
+        m->SetErrorReporter(&m_sound->reporter);
+        return m;
+    });
+
+    m_form = std::make_unique<MDIForm1>(ctx);
+    m_sound->form = m_form.get();
+    ctx.SetGui(m_form.get());
+    ctx.Dispatcher().SetHost(this);
+    // The chord store listens to the window; the sequence is its current cell.
+    ctx.Get<ChordObject>().SetListener(m_form.get());
+    ctx.Get<ChordObject>().SetCurrentCell(&ctx.Get<SequenceClass>());
+    auto& expert = ctx.Get<ExpertClass>();
+    expert.SetView(m_form.get());
+    expert.SetSequenceActiveQuery([&ctx] { return ctx.Get<SequenceClass>().Active != 0; });
+
+    if (m_options.installDialogs) {
+        m_dialogs = std::make_unique<QtDialogs>(m_form.get());
+        SetDialogService(m_dialogs.get());
+    }
+    m_helper = std::make_unique<Helper>(ctx.Dispatcher(), ProgramFile("help"));
+    if (m_dialogs)
+        m_dialogs->SetHelpHandler([this](int context) { m_helper->ShowContext(context); });
+
+    m_guitar = new Guitar(ctx.Get<ChordObject>(), ctx.Get<ChordFiler>(), m_form->ClientArea);
+    m_guitar->SetHost(this);
+    m_guitar->hide();
+
+    m_standards = new StandardChordPanel(&ctx);
+    m_form->SetStandardPanel(m_standards);
+    m_standards->SetPictureChosenHandler([this](int i) { m_form->Standards_GotFocus(i); });
+    m_strip = new ChordStripWidget(&ctx);
+    m_form->SetStoredStrip(m_strip);
+    m_strip->SetPictureChosenHandler([this](int i) { m_form->Picture1_GotFocus(i); });
+
+    m_tasks = std::make_unique<ChordTaskSet>(ctx, *this);
+    static AnonChordsNamer* namer = nullptr;
+    namer = new AnonChordsNamer(ctx, m_form.get());
+    m_tasks->Env().SetNamingDialog(namer);
+    m_selector = std::make_unique<ChordSelector>(ctx, *this, m_form.get());
+    WireHooks();
+}
+
+void Program::WireHooks() {
+    MainWindowHooks& h = m_form->Hooks();
+    h.helpChoose = [this](int n) { m_helper->Choose(n); };
+    h.helpContext = [this](int context) { m_helper->ShowContext(context); };
+    h.playNote = [this](int string, bool on) {
+        auto& chords = m_ctx.Get<ChordObject>();
+        m_ctx.Get<MCI>().PlayNote(chords.Note(string), on);
+    };
+    h.unloadAbout = [this] { m_helper->UnloadAbout(); };
+    h.closing = [this] { Closing(); };
+    h.cancelChordNotes = [this] { m_guitar->CancelChordNotes(); };
+    h.positionGuitar = [this] { PlaceGuitar(); };
+    h.clientResized = [this] {
+        if (m_guitar && m_guitar->isVisible()) PlaceGuitar();
+    };
+    h.chordSelector = [this] {
+        const QPoint topLeft = m_form->GroupPush3D1[10]->mapToGlobal(QPoint(0, 0));
+        const QPoint listTop = m_form->List1->mapToGlobal(QPoint(0, 0));
+        m_selector->Place(QPoint(topLeft.x(), listTop.y()));
+        m_selector->Open();
+    };
+    h.minimised = [this](bool minimised) { m_selector->setVisible(!minimised); };
+}
+
+void Program::Start() { Starter::Main(*this); }
+
+void Program::Closing() {
+    if (auto* mci = m_ctx.Find<MCI>()) {
+        if (mci->MIDIToggle) mci->StartStopStrum();
+        MIDIFiler(*mci, m_sound->settings).CloseMIDI();
+    }
+    m_helper->UnloadAbout();
+    if (m_helper->Help()) m_helper->Help()->close();
+    m_selector->hide();
+}
+
+// --- DispatcherHost ---
+
+void Program::SetBusyPointer(bool busy) { m_form->SetBusyPointer(busy); }
+void Program::ProcessEvents() { QCoreApplication::processEvents(); }
+int Program::MessageBox(const std::string& text, int flags, const std::string& title) {
+    return DialogService().MsgBox(text, flags, title);
+}
+int16_t Program::Tab() const { return static_cast<int16_t>(m_form->SSTab1->currentIndex()); }
+void Program::SetTab(int16_t tab) { m_form->SSTab1->setCurrentIndex(tab); }
+bool Program::SoundButtonValue() const { return m_form->Sound->Value(); }
+bool Program::Strumming() const {
+    auto* mci = m_ctx.Find<MCI>();
+    return mci && mci->MIDIToggle;
+}
+void Program::StartStopStrum() { m_ctx.Get<MCI>().StartStopStrum(); }
+void Program::EnableSound(bool on) {
+    MIDIFiler(m_ctx.Get<MCI>(), m_sound->settings).EnableSound(on);
+}
+void Program::SeeAllNotes(int state) { m_guitar->SeeAllNotes(state); }
+void Program::ResetSequenceCell() {
+    auto& seq = m_ctx.Get<SequenceClass>();
+    seq.SetPointer(0);
+    seq.Start = 0;
+    seq.Finish = 0;
+}
+int Program::StoredChordCount() const {
+    return m_ctx.Find<ChordObject>() ? m_ctx.Find<ChordObject>()->Count() : 0;
+}
+void Program::UnloadSequencer() {}
+void Program::ReleaseDemonstration() { m_ctx.Dispatcher().DemoFlag = false; }
+
+// --- StarterHost ---
+
+void Program::ShowSplash() { m_helper->Choose(6); }
+
+void Program::ScaleWindows() {
+    const ScreenScale scale = MeasureScreen();
+    m_form->ScaleControls(scale);
+}
+
+void Program::LoadCaptions() { Language::Mdiform(*m_form); }
+
+void Program::DisableChoices() {
+    m_form->EnableTaskChoice(false);
+    m_form->EnableSetup(false);
+    m_form->EnableRootChoice(false);
+    m_form->EnableChordChoice(false);
+    // Nothing of a task shows before the task is entered.
+    m_form->VisibleControls(false, false, false, false, 0);
+    m_form->ShowAllChordButtons(false);
+    m_form->EnableFileChoice(false);
+}
+
+void Program::HandNoteColours() {
+    for (int i = 0; i < 7; ++i) {
+        const QColor c = m_form->Shape1[i]->Colour();
+        m_guitar->NoteColours(i, static_cast<uint32_t>(Rgb(c.red(), c.green(), c.blue())));
+    }
+}
+
+void Program::FillLists() {
+    auto& filer = m_ctx.Get<ChordFiler>();
+    filer.ReadChordTypeFile(ProgramFile("\\Chords.INI"));
+    std::string diminished;
+    m_form->FillChordMenus(ChordMenuCaptions(filer, ChordMenu::Major),
+                           ChordMenuCaptions(filer, ChordMenu::Minor),
+                           ChordMenuCaptions(filer, ChordMenu::Augmented), diminished);
+}
+
+void Program::FillStrumOutline() {}
+
+void Program::ShowTutorial(int textNumber) { m_form->ShowTutorial(Text(textNumber)); }
+
+void Program::EnableMainWindow(bool on) { m_form->setEnabled(on); }
+
+void Program::ShowMainWindow() {
+    // Without a window manager (a bare X server) maximising does nothing: fill the screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        m_form->setGeometry(screen->availableGeometry());
+    m_form->showMaximized();
+    QCoreApplication::processEvents();
+}
+
+void Program::RecordStripWidth() {
+    m_ctx.Dispatcher().StripWidth = static_cast<int16_t>(m_form->StringPanelWidth());
+}
+
+void Program::CopyTunerPicture() {}
+
+void Program::HideSplash() {
+    if (m_helper->About()) m_helper->About()->hide();
+}
+
+void Program::SelectFirstStrum() {}
+void Program::SetStrumTempo() { m_ctx.Release<StrummerClass>(); }
+void Program::SelectStandardTuning() {}
+
+void Program::SetPlayerDefaults() {
+    auto& mci = m_ctx.Get<MCI>();
+    mci.MidiVolume = 80;
+    mci.InstrumentType = 25;
+    mci.InstrumentListIndex = 2;
+}
+
+void Program::OpenMidi() {
+    if (!m_options.openMidi) return;
+    auto& mci = m_ctx.Get<MCI>();
+    MIDIFiler(mci, m_sound->settings).MidiOutOpenPort();
+    mci.InitialiseSound();
+}
+
+void Program::RaiseFretboard() { m_guitar->raise(); }
+
+void Program::SetPendingCommand(int16_t code) { m_ctx.Dispatcher().PendingCommand = code; }
+
+void Program::BuildGuitar() {
+    {
+        GuitarGraphics graphics(*m_guitar);
+        graphics.DisplayGuitar();
+    }
+    m_form->PositionGuitar();
+    QCoreApplication::processEvents();
+}
+
+void Program::EnterFirstTask() {
+    auto& d = m_ctx.Dispatcher();
+    d.CurrentTaskNumber = kTaskStandard;
+    auto& chords = m_ctx.Get<ChordObject>();
+    chords.SetRoot(4);
+    chords.Subscript = 0;
+    d.DispatchCommand();
+}
+
+void Program::SetPreviousTask(int16_t task) { m_ctx.Dispatcher().PreviousTaskNumber = task; }
+void Program::SetHelpFile() {}
+void Program::SetFloatingWindowState(int16_t state) {
+    m_ctx.Dispatcher().FloatingWindowState = state;
+}
+
+bool Program::AskDemonstration() {
+    if (!m_options.askDemo) return false;
+    const std::string question = DemonstrationQuestion(m_guitar->Orientation());
+    return DialogService().MsgBox(question, kMsgYesNoQuestion, "", kHelpDemoQuestion) == kAnswerYes;
+}
+
+void Program::StartDemonstration() { m_ctx.Dispatcher().DemoFlag = true; }
+
+void Program::EnableAfterStart() {
+    m_form->EnableSetup(true);
+    m_form->EnableTaskChoice(true);
+    m_form->setEnabled(true);
+}
+
+void Program::SetReady() { m_ctx.Dispatcher().Ready = true; }
+
+// --- FretboardHost ---
+
+int Program::CurrentTask() { return m_ctx.Dispatcher().CurrentTaskNumber; }
+void Program::CallTaskHelp() { m_ctx.Dispatcher().HelpCurrentTask(); }
+void Program::ShowTip(const std::string& text) { m_form->SetTip(text); }
+
+void Program::SetStringButton(int string, uint32_t colour, bool enabled) {
+    if (string < 1 || string > 6) return;
+    m_form->SSRibbon1[string - 1]->SetFaceColour(FromColourRef(colour));
+    m_form->SSRibbon1[string - 1]->setEnabled(enabled);
+}
+
+void Program::PegTurned() { m_ctx.Dispatcher().PendingCommand = kCodePegTurned; }
+
+void Program::PlaceStringPanel(bool rightHanded) {
+    m_form->SetStringPanelSide(rightHanded);
+    const int16_t recorded = m_ctx.Dispatcher().StripWidth;
+    if (recorded > 0) m_form->SetStringPanelWidth(recorded);
+}
+
+void Program::SetBackColour(uint32_t colour) { m_form->SetClientBackColour(FromColourRef(colour)); }
+void Program::PositionCapo() {}
+void Program::GuitarDisplayed() { PlaceGuitar(); }
+
+void Program::PlaceGuitar() {
+    if (!m_guitar) return;
+    m_guitar->showNormal();
+    m_guitar->show();
+    QWidget* client = m_form->ClientArea;
+    int left = 0;
+    if (m_guitar->Orientation() == -1) left = std::max(0, client->width() - m_guitar->width());
+    const double topTwips =
+        m_guitar->VerticalAdjust() - m_guitar->MiddlePosition() + m_form->ClientHeightTwips() / 2.0;
+    int top = int(std::lround(topTwips / kTwips));
+    top = std::clamp(top, 0, std::max(0, client->height() - m_guitar->height()));
+    m_guitar->move(left, top);
+}
+
+void Program::UpdateTitle() {
+    auto& seq = m_ctx.Get<SequenceClass>();
+    m_form->setWindowTitle(QString::fromStdString(seq.Title(m_tuningDescription)));
+}
+
+// --- ChordTaskWindows ---
+
+void Program::WriteNotes(bool known) { m_form->WriteNotes(known); }
+void Program::SetRootPictureVisible(bool visible) { m_form->Image1->setVisible(visible); }
+void Program::PressRootButton(int index) { m_form->PressRootButton(index); }
+int Program::TuningListIndex() { return 0; }
+void Program::List1Clear() { m_form->List1->clear(); }
+int Program::List1ListIndex() { return m_form->List1->currentRow(); }
+void Program::SetList1Yellow() {
+    QPalette p = m_form->List1->palette();
+    p.setColor(QPalette::Base, QColor(255, 255, 0));
+    m_form->List1->setPalette(p);
+}
+void Program::EnableList1(bool enabled) { m_form->List1->setEnabled(enabled); }
+void Program::SetSaverCaption(const std::string& caption) {
+    m_form->Saver->setText(QString::fromStdString(caption));
+}
+void Program::MoveSaverToStrummerLeft() {
+    m_form->Saver->move(m_form->StrummerButton->x(), m_form->Saver->y());
+}
+void Program::EnableSaver(bool enabled) { m_form->Saver->setEnabled(enabled); }
+void Program::EnableDeleteButtons(bool enabled) {
+    for (RibbonButton* b : {m_form->Deleter, m_form->DeleteAll}) {
+        b->setEnabled(enabled);
+        b->SetCaptionStyle(enabled ? 2 : 3);
+    }
+    m_form->DeleteM->setEnabled(enabled);
+    m_form->DeleteAllM->setEnabled(enabled);
+}
+void Program::SetDeleteAllCaptions(const std::string& button, const std::string& menuItem) {
+    m_form->DeleteAll->setText(QString::fromStdString(button));
+    m_form->DeleteAllM->setText(QString::fromStdString(menuItem));
+}
+void Program::SetTipLine(const std::string& text) { m_form->SetTip(text); }
+void Program::RaiseChordTypePanel() { m_form->Panel3D3->SetOuterBevel(Panel3D::Bevel::Raised); }
+void Program::ResetStrumState() {
+    m_ctx.Release<PickSequenceClass>();
+    m_ctx.Release<StrummerClass>();
+}
+void Program::ReleaseStrummer() { m_ctx.Release<StrummerClass>(); }
+StoredChordPictures& Program::Picture1() { return *m_strip; }
+StandardChordPictures& Program::Standards() { return *m_standards; }
+void Program::SeeChordNotes(bool visible) { m_guitar->SeeChordNotes(visible); }
+void Program::CancelChordNotes() { m_guitar->CancelChordNotes(); }
+void Program::InitialiseStringsSilent(int silence) {
+    m_guitar->InitialiseStringsSilent(static_cast<int16_t>(silence));
+}
+void Program::AutoHoldString(int seeRest) { m_guitar->AutoHoldString(seeRest); }
+void Program::EnableFretboard(bool enabled) { m_guitar->setEnabled(enabled); }
+int Program::CapoFretPosition() { return m_guitar->CapoFretPosition(); }
+bool Program::LeftHanded() { return m_guitar->Orientation() == -1; }
+
+}  // namespace tonevane

@@ -1,0 +1,158 @@
+#pragma once
+// The running program: the shared objects, the main window and the pieces that plug into it
+// (the fretboard, the chord tasks, the player), wired together; and the start-up sequence in
+// its order. main makes one Program; the start-up benchmark and the window tests make their own.
+#include <QPointer>
+#include <memory>
+
+#include "app/AppContext.h"
+#include "app/Starter.h"
+#include "guitar/FretboardHost.h"
+#include "tasks/ChordTaskWindows.h"
+
+namespace tonevane {
+
+class MDIForm1;
+class Guitar;
+class Helper;
+class QtDialogs;
+class ChordTaskSet;
+class StandardChordPanel;
+class ChordStripWidget;
+class ChordSelector;
+class AnonChords;
+class ProgramSound;
+
+class Program : public DispatcherHost,
+                public StarterHost,
+                public FretboardHost,
+                public ChordTaskWindows {
+  public:
+    struct Options {
+        bool openMidi = true;        // open the MIDI device at start-up
+        bool askDemo = true;         // ask the demonstration question
+        bool installDialogs = true;  // use the Qt dialogs (tests install scripted ones)
+    };
+    Program();
+    explicit Program(const Options& options);
+    ~Program() override;
+
+    // Main: the splash, the start-up sequence, the window handed to the user.
+    void Start();
+
+    AppContext& Context() { return m_ctx; }
+    MDIForm1& Form() { return *m_form; }
+    Guitar& Fretboard() { return *m_guitar; }
+    Helper& Help() { return *m_helper; }
+
+    // DispatcherHost
+    void SetBusyPointer(bool busy) override;
+    void ProcessEvents() override;
+    int MessageBox(const std::string& text, int flags, const std::string& title) override;
+    int16_t Tab() const override;
+    void SetTab(int16_t tab) override;
+    bool SoundButtonValue() const override;
+    bool Strumming() const override;
+    void StartStopStrum() override;
+    void EnableSound(bool on) override;
+    void SeeAllNotes(int state) override;
+    void ResetSequenceCell() override;
+    int StoredChordCount() const override;
+    void UnloadSequencer() override;
+    void ReleaseDemonstration() override;
+
+    // StarterHost
+    void ShowSplash() override;
+    void ScaleWindows() override;
+    void LoadCaptions() override;
+    void DisableChoices() override;
+    void HandNoteColours() override;
+    void FillLists() override;
+    void FillStrumOutline() override;
+    void ShowTutorial(int textNumber) override;
+    void EnableMainWindow(bool on) override;
+    void ShowMainWindow() override;
+    void RecordStripWidth() override;
+    void CopyTunerPicture() override;
+    void HideSplash() override;
+    void SelectFirstStrum() override;
+    void SetStrumTempo() override;
+    void SelectStandardTuning() override;
+    void SetPlayerDefaults() override;
+    void OpenMidi() override;
+    void RaiseFretboard() override;
+    void SetPendingCommand(int16_t code) override;
+    void BuildGuitar() override;
+    void EnterFirstTask() override;
+    void SetPreviousTask(int16_t task) override;
+    void SetHelpFile() override;
+    void SetFloatingWindowState(int16_t state) override;
+    bool AskDemonstration() override;
+    void StartDemonstration() override;
+    void EnableAfterStart() override;
+    void SetReady() override;
+
+    // FretboardHost
+    int CurrentTask() override;
+    void CallTaskHelp() override;
+    void ShowTip(const std::string& text) override;
+    void SetStringButton(int string, uint32_t colour, bool enabled) override;
+    void PegTurned() override;
+    void PlaceStringPanel(bool rightHanded) override;
+    void SetBackColour(uint32_t colour) override;
+    void PositionCapo() override;
+    void GuitarDisplayed() override;
+
+    // ChordTaskWindows
+    void WriteNotes(bool known) override;
+    void SetRootPictureVisible(bool visible) override;
+    void PressRootButton(int index) override;
+    int TuningListIndex() override;
+    void List1Clear() override;
+    int List1ListIndex() override;
+    void SetList1Yellow() override;
+    void EnableList1(bool enabled) override;
+    void SetSaverCaption(const std::string& caption) override;
+    void MoveSaverToStrummerLeft() override;
+    void EnableSaver(bool enabled) override;
+    void EnableDeleteButtons(bool enabled) override;
+    void SetDeleteAllCaptions(const std::string& button, const std::string& menuItem) override;
+    void SetTipLine(const std::string& text) override;
+    void RaiseChordTypePanel() override;
+    void ResetStrumState() override;
+    void ReleaseStrummer() override;
+    StoredChordPictures& Picture1() override;
+    StandardChordPictures& Standards() override;
+    void SeeChordNotes(bool visible) override;
+    void CancelChordNotes() override;
+    void InitialiseStringsSilent(int silence) override;
+    void AutoHoldString(int seeRest) override;
+    void EnableFretboard(bool enabled) override;
+    int CapoFretPosition() override;
+    bool LeftHanded() override;
+
+    // Places the fretboard in the client area (GUIClass.PositionGuitar).
+    void PlaceGuitar();
+    // The window title: the sequence's song name and the tuning description.
+    void UpdateTitle();
+
+  private:
+    void Build();
+    void WireHooks();
+    void Closing();
+
+    Options m_options;
+    AppContext m_ctx;
+    std::unique_ptr<QtDialogs> m_dialogs;
+    std::unique_ptr<MDIForm1> m_form;
+    Guitar* m_guitar = nullptr;
+    StandardChordPanel* m_standards = nullptr;
+    ChordStripWidget* m_strip = nullptr;
+    std::unique_ptr<ChordSelector> m_selector;
+    std::unique_ptr<Helper> m_helper;
+    std::unique_ptr<ChordTaskSet> m_tasks;
+    std::unique_ptr<ProgramSound> m_sound;
+    std::string m_tuningDescription;
+};
+
+}  // namespace tonevane
