@@ -1,0 +1,336 @@
+// Strum timing: plays a down-up eighths strum through the real player and the Qt event loop
+// into the recording output, once idle and once while a window repaints without pause, and
+// prints how the notes' due times and hand-over times compare with the timing model and what
+// the playing costs in processor time. The same figures follow for a player that waits with a
+// calibrated counted loop, relative to the previous note, as the baseline.
+//
+// Run by hand: build/bin/strum_timing [seconds per run, default 20]
+#include <QApplication>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "sound/MCI.h"
+#include "sound/MIDIFiler.h"
+#include "sound/QtEventPump.h"
+#include "sound/RecordingOutput.h"
+
+using namespace tonevane;
+
+namespace {
+
+struct Element {
+    int strings;
+    double delay;  // ms: a pick's own wait, or negative: the fixed interval
+    double volume;
+};
+
+constexpr int kTempoScroll = 32;  // tempo factor 0.5: a bar of 1537 ms
+constexpr int kAttack = 64;
+
+// One bar of down-up eighths: eight strums, down on the beats (accented on 1 and 3), up between.
+std::vector<Element> DownUpEighths() {
+    const double tempo = kTempoScroll / 64.0;
+    const double scale = kAttack / 128.0 / tempo;
+    std::vector<Element> bar;
+    double used = 0;
+    for (int k = 0; k < 8; ++k) {
+        const bool down = k % 2 == 0;
+        const double volume = k == 0 || k == 4 ? 1.0 : (down ? 0.8 : 0.6);
+        for (int p = 0; p < 6; ++p) {
+            const int string = down ? p + 1 : 6 - p;
+            const double raw = p == 0 ? (k == 0 ? 0 : 96 - 5 * 8) : 8;
+            bar.push_back({string, raw * scale, volume});
+            used += raw * scale;
+        }
+    }
+    bar.push_back({1, -std::fabs(768 / tempo - used) - 1, 0});
+    return bar;
+}
+
+// Cell 0 strumming E major with the strum above, as the player sees the program's model.
+class BenchModel : public PlayerModel {
+  public:
+    std::vector<Element> strum = DownUpEighths();
+    int SelectionStart() override { return 0; }
+    int SelectionFinish() override { return 0; }
+    int CurrentCell() override { return 0; }
+    void SetCurrentCell(int) override {}
+    int CellChordNumber(int) override { return 0; }
+    int CellStrumChoice(int) override { return 0; }
+    int CellLimit(int) override { return static_cast<int>(strum.size()) - 1; }
+    bool SequencerActive() override { return false; }
+    void SetCurrentPointer(int) override {}
+    double PickDelay(int e) override { return strum.at(e).delay; }
+    int PickString(int e) override { return strum.at(e).strings; }
+    double PickVolume(int e) override { return strum.at(e).volume; }
+    void ResetPicks() override {}
+    int StringMute(int) override { return 0; }
+    int StringNote(int s) override {
+        static const int notes[7] = {0, 8, 15, 20, 24, 27, 32};
+        return notes[s];
+    }
+};
+
+// The model's time of every note from the start of the schedule, as many as asked for.
+std::vector<double> ModelTimes(const std::vector<Element>& strum, size_t count) {
+    std::vector<double> times;
+    double t = 0;
+    while (times.size() < count) {
+        for (const auto& e : strum) {
+            if (e.delay < 0) {
+                t += -e.delay;
+            } else {
+                t += e.delay;
+                times.push_back(t);
+                if (times.size() == count) break;
+            }
+        }
+    }
+    return times;
+}
+
+double CpuSeconds() {
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+double Msec(MidiClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+struct Stats {
+    double median = 0, p99 = 0, max = 0;
+};
+
+Stats StatsOf(std::vector<double> v) {
+    Stats s;
+    if (v.empty()) return s;
+    std::sort(v.begin(), v.end());
+    s.median = v[v.size() / 2];
+    s.p99 = v[static_cast<size_t>(std::ceil(0.99 * v.size())) - 1];
+    s.max = v.back();
+    return s;
+}
+
+// A window that repaints as fast as it can: a few thousand shapes a frame.
+class BusyWindow : public QWidget {
+  public:
+    int frames = 0;
+    bool running = false;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (int i = 0; i < 3000; ++i) {
+            p.setPen(QColor::fromHsv((i * 7 + frames) % 360, 200, 200));
+            p.drawEllipse(QPointF((i * 37 + frames) % width(), (i * 53) % height()), 9, 5);
+        }
+        ++frames;
+        if (running) update();
+    }
+};
+
+struct RunResult {
+    int notes = 0;
+    double seconds = 0;
+    Stats dueError;  // |due time - model time|
+    Stats handOver;  // how late the note left the player against due - look-ahead
+    Stats onset;     // |when it sounds - model time|; it sounds at max(due, hand-over)
+    double cpuPct = 0;
+    double repaintsPerSecond = 0;
+};
+
+RunResult PlayScheduled(double seconds, BusyWindow* load) {
+    QtEventPump pump;
+    BenchModel model;
+    MemorySoundSettings settings;
+    auto output = std::make_unique<RecordingOutput>();
+    RecordingOutput* recording = output.get();
+    MCI mci(std::move(output));
+    mci.SetEventPump(&pump);
+    mci.SetModel(&model);
+    MIDIFiler(mci, settings).MidiOutOpenPort();
+
+    if (load) {
+        load->frames = 0;
+        load->running = true;
+        load->update();
+    }
+    QTimer::singleShot(static_cast<int>(seconds * 1000), [&] { mci.StartStopStrum(); });
+    const double cpu0 = CpuSeconds();
+    const MidiTime click = MidiClock::now();
+    mci.StartStopStrum();  // returns when the timer above stops it
+    const MidiTime end = MidiClock::now();
+    const double cpu1 = CpuSeconds();
+    if (load) load->running = false;
+
+    std::vector<const RecordedMessage*> notes;
+    for (const auto& m : recording->Messages()) {
+        if (m.timed && !m.removed && MessageStatus(m.message) == kMidiStatusNoteOn) {
+            notes.push_back(&m);
+        }
+    }
+    const auto model_ms = ModelTimes(model.strum, notes.size());
+    // The schedule starts about one look-ahead after the click; anchored at the first note,
+    // every later difference is drift.
+    const MidiTime base =
+        notes.empty() ? click
+                      : notes[0]->due - std::chrono::duration_cast<MidiClock::duration>(
+                                            std::chrono::duration<double, std::milli>(model_ms[0]));
+    std::vector<double> due, hand, onset;
+    for (size_t i = 0; i < notes.size(); ++i) {
+        const double modelMs = model_ms[i];
+        const double dueMs = Msec(notes[i]->due - base);
+        const double sentMs = Msec(notes[i]->sentAt - base);
+        due.push_back(std::fabs(dueMs - modelMs));
+        hand.push_back(std::max(0.0, sentMs - (dueMs - kLookAheadMsec)));
+        onset.push_back(std::fabs(std::max(dueMs, sentMs) - modelMs));
+    }
+    RunResult r;
+    r.notes = static_cast<int>(notes.size());
+    r.seconds = Msec(end - click) / 1000;
+    r.dueError = StatsOf(due);
+    r.handOver = StatsOf(hand);
+    r.onset = StatsOf(onset);
+    r.cpuPct = 100 * (cpu1 - cpu0) / r.seconds;
+    if (load) r.repaintsPerSecond = load->frames / r.seconds;
+    return r;
+}
+
+// ------------------------------------------------------------------ the counted-loop baseline
+
+volatile long g_sink = 0;
+
+void CountedLoop(long n) {
+    for (long i = 0; i < n; ++i) g_sink = g_sink + 1;
+}
+
+// Empty-loop iterations per millisecond, measured as the start-up calibration does: double the
+// count until one run takes more than a second.
+long Calibrate() {
+    long n = 200000;
+    double elapsed = 0;
+    do {
+        n *= 2;
+        const auto t0 = MidiClock::now();
+        CountedLoop(n);
+        elapsed = Msec(MidiClock::now() - t0) / 1000;
+    } while (elapsed <= 1.0);
+    return std::lround(n / elapsed / 1000);
+}
+
+void CountedDelay(double msec, long calibration) {
+    const double chunks = msec / 25 + 1;
+    const long perChunk = std::lrint(msec * calibration / chunks);
+    for (int c = 1; c <= chunks; ++c) {
+        CountedLoop(perChunk);
+        QCoreApplication::processEvents();
+    }
+}
+
+RunResult PlayCounted(double seconds, BusyWindow* load, long calibration) {
+    BenchModel model;
+    bool stop = false;
+    if (load) {
+        load->frames = 0;
+        load->running = true;
+        load->update();
+    }
+    QTimer::singleShot(static_cast<int>(seconds * 1000), [&] { stop = true; });
+    const double cpu0 = CpuSeconds();
+    const MidiTime start = MidiClock::now();
+    std::vector<double> sent;
+    while (!stop) {
+        for (const auto& e : model.strum) {
+            if (stop) break;
+            QCoreApplication::processEvents();
+            CountedDelay(std::fabs(e.delay), calibration);
+            if (e.delay >= 0) sent.push_back(Msec(MidiClock::now() - start));
+        }
+    }
+    const double wall = Msec(MidiClock::now() - start) / 1000;
+    const double cpu1 = CpuSeconds();
+    if (load) load->running = false;
+    const auto model_ms = ModelTimes(model.strum, sent.size());
+    std::vector<double> onset;
+    const double anchor = sent.empty() ? 0 : sent[0] - model_ms[0];
+    for (size_t i = 0; i < sent.size(); ++i) {
+        onset.push_back(std::fabs(sent[i] - anchor - model_ms[i]));
+    }
+    RunResult r;
+    r.notes = static_cast<int>(sent.size());
+    r.seconds = wall;
+    r.dueError = StatsOf(onset);  // it sends at once: its due time is when it sends
+    r.onset = r.dueError;
+    r.cpuPct = 100 * (cpu1 - cpu0) / wall;
+    if (load) r.repaintsPerSecond = load->frames / wall;
+    return r;
+}
+
+void Print(const char* name, const RunResult& r, bool scheduled) {
+    std::printf("%-28s %4d notes in %5.1f s", name, r.notes, r.seconds);
+    if (r.repaintsPerSecond > 0) std::printf(", %.0f repaints/s", r.repaintsPerSecond);
+    std::printf("\n");
+    std::printf("    due time vs model (from the first note)  max %9.4f ms  p99 %9.4f ms\n",
+                r.dueError.max, r.dueError.p99);
+    if (scheduled) {
+        std::printf(
+            "    hand-over lateness                       median %.3f  p99 %.3f  max %.3f ms "
+            "(look-ahead %.0f)\n",
+            r.handOver.median, r.handOver.p99, r.handOver.max, kLookAheadMsec);
+    }
+    std::printf("    onset error                              median %.3f  p99 %.3f  max %.3f ms\n",
+                r.onset.median, r.onset.p99, r.onset.max);
+    std::printf("    cpu                                      %.2f %% of one core\n", r.cpuPct);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QApplication app(argc, argv);
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 20.0;
+
+    BusyWindow window;
+    window.resize(1000, 700);
+    window.show();
+    QCoreApplication::processEvents();
+
+    // The load alone, for reference.
+    window.frames = 0;
+    window.running = true;
+    window.update();
+    const double cpu0 = CpuSeconds();
+    const auto t0 = MidiClock::now();
+    QTimer::singleShot(2000, [&] { window.running = false; });
+    while (window.running) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double loadWall = Msec(MidiClock::now() - t0) / 1000;
+    std::printf("repaint load alone: %.0f repaints/s, %.1f %% of one core\n",
+                window.frames / loadWall, 100 * (CpuSeconds() - cpu0) / loadWall);
+
+    const RunResult idle = PlayScheduled(seconds, nullptr);
+    Print("scheduled, idle", idle, true);
+    const RunResult busy = PlayScheduled(seconds, &window);
+    Print("scheduled, repainting", busy, true);
+
+    const long calibration = Calibrate();
+    std::printf("counted loop: %ld iterations per ms\n", calibration);
+    const RunResult baseIdle = PlayCounted(seconds, nullptr, calibration);
+    Print("counted loop, idle", baseIdle, false);
+    const RunResult baseBusy = PlayCounted(seconds, &window, calibration);
+    Print("counted loop, repainting", baseBusy, false);
+
+    std::printf("onset_p99_ms=%.3f cpu_pct=%.2f baseline_onset_p99_ms=%.3f baseline_cpu_pct=%.2f\n",
+                idle.onset.p99, idle.cpuPct, baseIdle.onset.p99, baseIdle.cpuPct);
+    return 0;
+}
