@@ -4,6 +4,7 @@ tonevane_test(sound_tests
         ${CMAKE_CURRENT_LIST_DIR}/MidiDeviceTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/PlayerTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MidiDialogTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ModelPlayerTest.cpp
     DEPS tv_sound)
 
 if(TARGET tv_sound_backends)
