@@ -583,9 +583,9 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
         const int code = k->key();
         if (code >= Qt::Key_1 && code <= Qt::Key_6 && !k->isAutoRepeat()) {
             const int i = code - Qt::Key_1;
+            // Pressing the button acts as its click, which sounds the string's note.
             if (event->type() == QEvent::KeyPress) {
                 SSRibbon1[i]->SetValue(true);
-                if (m_hooks.playNote) m_hooks.playNote(i + 1, true);
             } else {
                 SSRibbon1[i]->SetValue(false);
             }

@@ -1,0 +1,3 @@
+tonevane_test(tv_ui_mainwindow_test QT
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/MainWindowTest.cpp
+    DEPS tv_ui tv_music tv_sequence tv_app_frame tv_app_core)
