@@ -16,3 +16,9 @@ tonevane_test(guitar_files_test
     DEPS tv_guitar)
 target_compile_definitions(guitar_files_test PRIVATE TONEVANE_DATA_TOOL="$<TARGET_FILE:tonevane-data>")
 add_dependencies(guitar_files_test tonevane-data)
+
+tonevane_test(guitar_window_test
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/GuitarWindowTest.cpp
+    DEPS tv_guitar_ui
+    QT)

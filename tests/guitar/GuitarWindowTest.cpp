@@ -1,0 +1,384 @@
+// The fretboard window offscreen: built by GuitarGraphics from the shipped guitar, driven with
+// real mouse events, looked at through its rendered pixels.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QImage>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QTimer>
+#include <cmath>
+#include <fstream>
+
+#include "app/ProgramFolder.h"
+#include "app/ScriptedDialogs.h"
+#include "app/StringTable.h"
+#include "guitar/FretboardHost.h"
+#include "guitar/Guitar.h"
+#include "guitar/GuitarGraphics.h"
+#include "music/ChordFiler.h"
+#include "music/ChordObject.h"
+#include "support/TestHome.h"
+
+namespace tonevane {
+namespace {
+
+constexpr uint32_t kGrey = RgbColour(192, 192, 192);
+constexpr uint32_t kYellow = RgbColour(255, 255, 0);
+
+struct RecordingHost : FretboardHost {
+    int task = 3;
+    int helps = 0;
+    int pegTurns = 0;
+    std::string tip = "unset";
+    std::vector<std::string> calls;
+
+    int CurrentTask() override { return task; }
+    void CallTaskHelp() override { ++helps; }
+    void ShowTip(const std::string& text) override { tip = text; }
+    void SetStringButton(int string, uint32_t colour, bool enabled) override {
+        calls.push_back("button " + std::to_string(string) + " " + std::to_string(colour) +
+                        (enabled ? " on" : " off"));
+    }
+    void PegTurned() override { ++pegTurns; }
+    void PlaceStringPanel(bool right) override {
+        calls.push_back(right ? "panel right" : "panel left");
+    }
+    void SetBackColour(uint32_t colour) override {
+        calls.push_back("back " + std::to_string(colour));
+    }
+    void SetBusyPointer(bool busy) override { calls.push_back(busy ? "busy" : "normal"); }
+    void GuitarDisplayed() override { calls.push_back("displayed"); }
+};
+
+void RunEventsFor(int msec) {
+    QEventLoop loop;
+    QTimer::singleShot(msec, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+class GuitarWindowTest : public ::testing::Test {
+  protected:
+    GuitarWindowTest() : chords(filer) {
+        filer.ReadChordTypeFile(ProgramFile("\\Chords.INI"));
+        QSettings("tonevane", "tonevane").clear();
+        guitar = std::make_unique<Guitar>(chords, filer);
+        guitar->SetHost(&host);
+    }
+
+    void Display(GuitarSettings settings = GuitarSettings{}) {
+        GuitarGraphics graphics(*guitar, settings);
+        graphics.SetScreenFactors(ScreenFactors{1.0, 1.0, 1.0});
+        graphics.DisplayGuitar();
+        guitar->FillFretboardWithNotes();
+        guitar->InitialiseStringsSilent(-1);
+    }
+
+    void CMajor() {
+        chords.SetRoot(4);
+        chords.Subscript = 0;
+        chords.SetNotes();
+    }
+
+    void Mouse(QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::NoButton) {
+        QMouseEvent event(
+            type, at, guitar->mapToGlobal(at), button,
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button),
+            Qt::NoModifier);
+        QApplication::sendEvent(guitar.get(), &event);
+    }
+
+    void Click(QPointF at, Qt::MouseButton button) {
+        Mouse(QEvent::MouseMove, at);
+        Mouse(QEvent::MouseButtonPress, at, button);
+        Mouse(QEvent::MouseButtonRelease, at, button);
+    }
+
+    QColor PixelAt(QPointF at) { return guitar->grab().toImage().pixelColor(at.toPoint()); }
+
+    // A pixel wholly inside the left side of a marker's ring (the ring is 2 pixels wide).
+    QPoint RingPixel(int fret, int string) const {
+        const MarkerLook& m = guitar->Model().Marker(Guitar::ShapeFromFretString(fret, string));
+        return QPoint(int(std::floor(m.left / 15.0 + 1)),
+                      int(guitar->MarkerCentre(fret, string).y()));
+    }
+
+    bool CustomPointer() const {
+        return guitar->testAttribute(Qt::WA_SetCursor) &&
+               guitar->cursor().shape() == Qt::BitmapCursor;
+    }
+
+    test::TestHome home;
+    ScriptedDialogs dialogs;
+    ScopedDialogService dialogService{dialogs};
+    ChordFiler filer;
+    ChordObject chords;
+    RecordingHost host;
+    std::unique_ptr<Guitar> guitar;
+};
+
+TEST_F(GuitarWindowTest, DisplayGuitarBuildsTheWindowFromTheShippedGuitar) {
+    Display();
+    host.calls.resize(std::min<size_t>(host.calls.size(), 5));  // then the strings' buttons
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"busy", "panel right", "back 8421440", "normal",
+                                                    "displayed"}));
+    EXPECT_TRUE(dialogs.Calls().empty()) << dialogs.CallsText();
+    EXPECT_TRUE(guitar->isVisible());
+    // The window is the picture's own size; the zoomed guitar is shown from its head end.
+    EXPECT_EQ(guitar->size(), QSize(kDesignPictureWidth, kDesignPictureHeight));
+    EXPECT_GT(guitar->VerticalAdjust(), 0);
+    const QImage shot = guitar->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(0, 0), QColor(64, 128, 128));  // the background colour
+    // On the low E string at fret 5 the pixels are the guitar's, not the background.
+    EXPECT_NE(PixelAt(guitar->MarkerCentre(5, 1)), QColor(64, 128, 128));
+    // Markers of frets 0..14 on every string lie inside the window with a margin.
+    for (int j = 0; j <= 14; ++j) {
+        for (int i = 1; i <= 6; ++i) {
+            const QPointF c = guitar->MarkerCentre(j, i);
+            EXPECT_TRUE(QRectF(10, 10, guitar->width() - 20, guitar->height() - 20).contains(c))
+                << j << " " << i;
+        }
+    }
+}
+
+TEST_F(GuitarWindowTest, ChordNotesShowAsRingsInTheirColours) {
+    Display();
+    CMajor();
+    guitar->SeeChordNotes(true);
+    const QImage shot = guitar->grab().toImage();
+    for (const auto& [fret, colour] :
+         std::vector<std::pair<int, QColor>>{{0, QColor(0, 255, 0)},
+                                             {3, QColor(255, 0, 0)},
+                                             {8, QColor(255, 255, 0)},
+                                             {12, QColor(0, 255, 0)}}) {
+        EXPECT_EQ(shot.pixelColor(RingPixel(fret, 1)), colour) << "fret " << fret;
+    }
+    // No ring where C major has no note on the low E (fret 1 is F).
+    const QColor none = shot.pixelColor(RingPixel(1, 1));
+    EXPECT_NE(none, QColor(0, 255, 0));
+    EXPECT_NE(none, QColor(255, 0, 0));
+    EXPECT_NE(none, QColor(255, 255, 0));
+}
+
+TEST_F(GuitarWindowTest, CapoThreeHidesTheLowFretsAndShowsTheBar) {
+    guitar->SetCapoFretPosition(3);
+    Display();
+    CMajor();
+    guitar->SeeChordNotes(true);
+    for (int i = 1; i <= 6; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_FALSE(guitar->Model().Marker(Guitar::ShapeFromFretString(j, i)).visible);
+        }
+    }
+    EXPECT_TRUE(guitar->Model().CapoBarVisible());
+    // The bar's white body shows above the high E string at the capo fret's column.
+    const PlacedControl& bar = guitar->Model().CapoBar();
+    EXPECT_EQ(bar.left, guitar->Model().Marker(3).left);
+    EXPECT_EQ(PixelAt(QPointF((bar.left + bar.width / 2.0) / 15, bar.top / 15.0 + 5)),
+              QColor(Qt::white));
+}
+
+TEST_F(GuitarWindowTest, LeftClickMakesASolidDotAndRightClickRestoresTheRings) {
+    Display();
+    CMajor();
+    guitar->SeeChordNotes(true);
+    const QPointF target = guitar->MarkerCentre(3, 2);  // C on the A string
+    Mouse(QEvent::MouseMove, target);
+    EXPECT_EQ(host.tip, Text(107));
+    EXPECT_TRUE(CustomPointer());
+    host.calls.clear();
+    Click(target, Qt::LeftButton);
+    EXPECT_EQ(host.calls,
+              (std::vector<std::string>{"button 2 " + std::to_string(kYellow) + " on"}));
+    EXPECT_EQ(host.helps, 1);
+    const QColor dot = PixelAt(target);
+    EXPECT_GT(dot.red(), 200);
+    EXPECT_GT(dot.green(), 200);
+    EXPECT_LT(dot.blue(), 160);
+    EXPECT_EQ(chords.Current().Fret[2], 3);
+    EXPECT_EQ(chords.Current().Mute[2], 0);
+    EXPECT_EQ(guitar->Model().LetterCaption(2), "C");
+
+    host.calls.clear();
+    Click(target, Qt::RightButton);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"button 2 " + std::to_string(kGrey) + " off"}));
+    EXPECT_EQ(host.helps, 2);
+    EXPECT_NE(PixelAt(target), dot);
+    EXPECT_EQ(guitar->Model().Marker(Guitar::ShapeFromFretString(3, 2)).borderWidth, 2);
+    EXPECT_EQ(chords.Current().Mute[2], -1);
+    EXPECT_EQ(guitar->Model().LetterCaption(2), "A");
+}
+
+TEST_F(GuitarWindowTest, LetterClickMutesWithAnXAndAnotherButtonIncludes) {
+    Display();
+    guitar->SeeAllNotes(-1);
+    const QPointF letter = guitar->LetterCentre(6);
+    Mouse(QEvent::MouseMove, letter);
+    EXPECT_EQ(host.tip, Text(110));
+    EXPECT_TRUE(CustomPointer());
+    Click(letter, Qt::LeftButton);
+    EXPECT_EQ(guitar->Model().LetterCaption(6), "X");
+    EXPECT_EQ(host.calls.back(), "button 6 " + std::to_string(kGrey) + " off");
+    EXPECT_EQ(chords.Current().Mute[6], -2);
+    Mouse(QEvent::MouseMove, letter);
+    EXPECT_EQ(host.tip, Text(109));
+    Click(letter, Qt::RightButton);
+    EXPECT_EQ(guitar->Model().LetterCaption(6), "E");
+    EXPECT_EQ(chords.Current().Mute[6], -1);
+    EXPECT_EQ(host.helps, 2);
+}
+
+TEST_F(GuitarWindowTest, PointerOverAGapGivesTheDefaultPointerAndNoTip) {
+    Display();
+    guitar->SeeAllNotes(-1);
+    Mouse(QEvent::MouseMove, guitar->MarkerCentre(0, 1));
+    EXPECT_EQ(host.tip, Text(108));
+    EXPECT_TRUE(CustomPointer());
+    // Midway between the markers of frets 13 and 14 on the low E, and far above the strings.
+    const QPointF gap =
+        QPointF((guitar->MarkerCentre(13, 1).x() + guitar->MarkerCentre(14, 1).x()) / 2,
+                guitar->MarkerCentre(13, 1).y());
+    const int d = guitar->ShapeWidth() / 15;
+    ASSERT_GT(guitar->MarkerCentre(14, 1).x() - guitar->MarkerCentre(13, 1).x(), d);
+    for (const QPointF& at : {gap, QPointF(guitar->MarkerCentre(7, 6).x(), 4.0)}) {
+        Mouse(QEvent::MouseMove, at);
+        EXPECT_EQ(host.tip, "");
+        EXPECT_FALSE(CustomPointer());
+        Click(at, Qt::LeftButton);
+    }
+    EXPECT_EQ(host.helps, 0);
+    // Absent markers cannot be hit either.
+    guitar->SeeAllNotes(0);
+    Mouse(QEvent::MouseMove, guitar->MarkerCentre(5, 3));
+    EXPECT_EQ(host.tip, "");
+}
+
+TEST_F(GuitarWindowTest, PegsTurnOnlyWhileEnabledAndHandTheTurnOnLater) {
+    Display();
+    Click(guitar->PegCentre(1, false), Qt::LeftButton);
+    EXPECT_EQ(guitar->OpenString(1), 8);
+    guitar->SetPegsEnabled(true);
+    Click(guitar->PegCentre(1, false), Qt::LeftButton);  // the down arrow raises the note
+    EXPECT_EQ(guitar->OpenString(1), 9);
+    EXPECT_EQ(host.pegTurns, 0);  // not inside the click
+    RunEventsFor(30);
+    EXPECT_EQ(host.pegTurns, 1);
+    Click(guitar->PegCentre(6, true), Qt::LeftButton);
+    EXPECT_EQ(guitar->OpenString(6), 31);
+    EXPECT_EQ(guitar->TuningPeg(), 6);
+    RunEventsFor(30);
+    EXPECT_EQ(host.pegTurns, 2);
+}
+
+TEST_F(GuitarWindowTest, LeftHandedMirrorsEverythingAboutTheCentre) {
+    Display();
+    std::vector<QPointF> right;
+    for (int j = 0; j <= 14; ++j) right.push_back(guitar->MarkerCentre(j, 2));
+    const QPointF rightPeg = guitar->PegCentre(1, true);
+    host.calls.clear();
+    GuitarSettings left;
+    left.hand = -1;
+    Display(left);
+    EXPECT_EQ(host.calls[1], "panel left");
+    const double w = guitar->width();
+    for (int j = 0; j <= 14; ++j) {
+        EXPECT_NEAR(guitar->MarkerCentre(j, 2).x(), w - right[j].x(), 0.1) << j;
+        EXPECT_DOUBLE_EQ(guitar->MarkerCentre(j, 2).y(), right[j].y());
+    }
+    EXPECT_NEAR(guitar->PegCentre(1, true).x(), w - rightPeg.x(), 0.1);
+    // The letters stand right of the nut.
+    EXPECT_GT(guitar->LetterCentre(1).x(), guitar->MarkerCentre(0, 1).x());
+}
+
+TEST_F(GuitarWindowTest, ABackgroundPictureLeavesTheMainWindowColourAlone) {
+    const std::string path = (home.path() / "back.png").string();
+    QImage back(40, 20, QImage::Format_RGB32);
+    back.fill(QColor(200, 30, 60));
+    ASSERT_TRUE(back.save(QString::fromStdString(path)));
+    GuitarSettings settings;
+    settings.picture = QString::fromStdString(path);
+    Display(settings);
+    for (const auto& call : host.calls) EXPECT_EQ(call.rfind("back", 0), std::string::npos) << call;
+    EXPECT_EQ(guitar->grab().toImage().pixelColor(0, 0), QColor(200, 30, 60));
+}
+
+TEST_F(GuitarWindowTest, BrokenGuitarFilesAreReportedAndTheMarkersStayUsable) {
+    std::filesystem::remove(home.file("ovat.bmp"));
+    dialogs.AnswerMsgBox(kAnswerOk);
+    Display();
+    ASSERT_EQ(dialogs.Calls().size(), 1u) << dialogs.CallsText();
+    EXPECT_NE(dialogs.Calls()[0].find("53 was generated"), std::string::npos) << dialogs.Calls()[0];
+    EXPECT_EQ(guitar->size(), QSize(kDesignPictureWidth, kDesignPictureHeight));
+    guitar->SeeAllNotes(-1);
+    Click(guitar->MarkerCentre(4, 3), Qt::LeftButton);
+    EXPECT_EQ(chords.Current().Fret[3], 4);
+
+    dialogs.ClearCalls();
+    std::ofstream(home.file("ovatM.bmp")) << "not a picture";
+    dialogs.AnswerMsgBox(kAnswerOk).AnswerMsgBox(kAnswerOk);
+    Display();
+    ASSERT_EQ(dialogs.Calls().size(), 2u) << dialogs.CallsText();  // the picture, then the overlay
+    EXPECT_NE(dialogs.Calls()[1].find("481 was generated"), std::string::npos)
+        << dialogs.Calls()[1];
+
+    dialogs.ClearCalls();
+    std::filesystem::copy_file(home.file("ovatL.bmp"), home.file("ovat.bmp"));
+    QImage small(10, 10, QImage::Format_RGB32);
+    small.fill(Qt::black);
+    small.save(QString::fromStdString(home.file("ovatM.bmp").string()), "BMP");
+    dialogs.AnswerMsgBox(kAnswerOk);
+    Display();
+    ASSERT_EQ(dialogs.Calls().size(), 1u) << dialogs.CallsText();
+    EXPECT_NE(dialogs.Calls()[0].find("differ in size"), std::string::npos) << dialogs.Calls()[0];
+}
+
+TEST(GuitarSettingsTest, AbsentOrUnusableSettingsGiveTheDefaults) {
+    QSettings store("tonevane", "tonevane");
+    store.clear();
+    GuitarSettings s = GuitarSettings::Read();
+    EXPECT_EQ(s.guitar, "\\ovat");
+    EXPECT_DOUBLE_EQ(s.scale, 1.8);
+    EXPECT_EQ(s.hand, 1);
+    EXPECT_EQ(s.colour, 8421440u);
+    EXPECT_TRUE(s.picture.isEmpty());
+    store.setValue("Guitar size/Scale factor", "2.5");
+    store.setValue("Guitar size/Left handed", "-1");
+    store.setValue("Background/Colour", "255");
+    s = GuitarSettings::Read();
+    EXPECT_DOUBLE_EQ(s.scale, 2.5);
+    EXPECT_EQ(s.hand, -1);
+    EXPECT_EQ(s.colour, 255u);
+    store.setValue("Guitar size/Scale factor", "-3");
+    store.setValue("Guitar size/Left handed", "0");
+    store.setValue("Background/Colour", "nonsense");
+    s = GuitarSettings::Read();
+    EXPECT_DOUBLE_EQ(s.scale, 1.8);
+    EXPECT_EQ(s.hand, 1);
+    EXPECT_EQ(s.colour, 8421440u);
+    store.clear();
+}
+
+TEST_F(GuitarWindowTest, SettersSaveTheirTextAndIgnoreWhatTheyMust) {
+    GuitarGraphics graphics(*guitar, GuitarSettings{});
+    graphics.SetScaleSize(0);
+    graphics.SetOrientation(5);
+    QSettings store("tonevane", "tonevane");
+    EXPECT_FALSE(store.contains("Guitar size/Scale factor"));
+    EXPECT_FALSE(store.contains("Guitar size/Left handed"));
+    graphics.SetScaleSize(2.5);
+    graphics.SetOrientation(-1);
+    graphics.SetBackColour(255);
+    graphics.SetBackPicture("/tmp/x.bmp");
+    EXPECT_EQ(store.value("Guitar size/Scale factor").toString(), "2.5");
+    EXPECT_EQ(store.value("Guitar size/Left handed").toString(), "-1");
+    EXPECT_EQ(store.value("Background/Colour").toString(), "255");
+    EXPECT_EQ(store.value("Background/Picture").toString(), "/tmp/x.bmp");
+    EXPECT_EQ(guitar->Orientation(), -1);
+    // The geometry is read again at the new scale (the design screen: u = 1).
+    EXPECT_EQ(graphics.Geometry().C(1), Nearest(2.5 * 1500));
+    store.clear();
+}
+
+}  // namespace
+}  // namespace tonevane
