@@ -15,3 +15,12 @@ tonevane_qt_library(tv_strums_ui
         ${CMAKE_CURRENT_LIST_DIR}/StrumPanel.h
         ${CMAKE_CURRENT_LIST_DIR}/StrumPanel.cpp
     DEPS tv_strums tv_ui tv_platform)
+
+# The strum panel put into the running program (the host over the main window, the fretboard,
+# the shared objects and the player).
+tonevane_qt_library(tv_strums_app
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/AppStrumHost.h
+        ${CMAKE_CURRENT_LIST_DIR}/AppStrumHost.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/AppStrumSound.cpp
+    DEPS tv_strums_ui tv_ui tv_app_frame tv_guidance tv_sound tv_guitar_ui tv_music tv_sequence)

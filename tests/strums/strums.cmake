@@ -13,3 +13,8 @@ tonevane_test(strums_playback_test
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/StrumPlaybackTest.cpp
     DEPS tv_strums tv_sound)
+
+tonevane_test(strums_wiring_test QT
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/StrumWiringTest.cpp
+    DEPS tv_strums_app)

@@ -63,34 +63,34 @@ strum("4/4 Half-note strums", 2, 64, riffs([down(volume=1), down(volume=.8)], BA
 strum("4/4 Down-up eighths", 1, 48,
       riffs([down(volume=1), up(), down(volume=.8), up(), down(volume=.9), up(),
              down(volume=.8), up()], BAR // 8))
-strum("4/4 Folk strum (D DU UDU)", 2, 48,
+strum("4/4 Folk D-DU-UDU", 2, 48,
       riffs([down(volume=1), rest(), down(volume=.8), up(), rest(), up(),
              down(volume=.8), up()], BAR // 8))
 strum("4/4 Country boom-chick", 2, 48,
       riffs([pick(1, 1), down((3, 4, 5, 6), .7), pick(3, .9), down((3, 4, 5, 6), .7)],
             BAR // 4))
-strum("4/4 Country boom-chick-a", 2, 48,
+strum("4/4 Boom-chick-a", 2, 48,
       riffs([pick(1, 1), rest(), down((3, 4, 5, 6), .7), up((6, 5, 4), .5),
              pick(2, .9), rest(), down((3, 4, 5, 6), .7), up((6, 5, 4), .5)], BAR // 8))
 strum("4/4 Rock eighths", 2, 32,
       riffs([down((1, 2, 3), 1), down((1, 2, 3), .6), down((1, 2, 3), .9),
              down((1, 2, 3), .6), down((1, 2, 3), 1), down((1, 2, 3), .6),
              down((1, 2, 3), .9), down((1, 2, 3), .6)], BAR // 8))
-strum("4/4 Rock push - two bars", 2, 32,
+strum("4/4 Rock push, 2 bars", 2, 32,
       riffs([down(volume=1), rest(), down(volume=.8), up(), rest(), up(),
              down(volume=.8), up(),
              down(volume=1), rest(), down(volume=.8), rest(), down(volume=.9), up(),
              rest(), up(volume=.8)], BAR // 8))
 
 # --- 3/4 and 6/8 (a bar still spans 768 units) ------------------------------------------
-strum("3/4 Waltz (bass, strum, strum)", 1, 64,
+strum("3/4 Waltz", 1, 64,
       riffs([pick(1, 1), down((3, 4, 5, 6), .6), down((3, 4, 5, 6), .6)], BAR // 3))
 strum("3/4 Waltz down strums", 2, 64,
       riffs([down(volume=1), down(volume=.6), down(volume=.6)], BAR // 3))
-strum("3/4 Waltz - two bars", 2, 64,
+strum("3/4 Waltz, 2 bars", 2, 64,
       riffs([pick(1, 1), down((3, 4, 5, 6), .6), down((3, 4, 5, 6), .6),
              pick(3, .9), down((3, 4, 5, 6), .6), down((3, 4, 5, 6), .6)], BAR // 3))
-strum("6/8 Strum (D DU D DU)", 1, 48,
+strum("6/8 Strum D-DU-D-DU", 1, 48,
       riffs([down(volume=1), down(volume=.6), up(), down(volume=.9), down(volume=.6), up()],
             BAR // 6))
 strum("6/8 Arpeggio", 2, 64,
@@ -112,7 +112,7 @@ strum("Backward roll", 2, 64,
 strum("Travis picking", 2, 64,
       riffs([pinch(1, 6, 1), pick(5, .6), pick(3, .9), pick(4, .6), pick(1, .9), pick(5, .6),
              pick(3, .9), pick(4, .6)], BAR // 8))
-strum("Travis picking - two bars", 2, 64,
+strum("Travis picking, 2 bars", 2, 64,
       riffs([pinch(1, 6, 1), pick(5, .6), pick(3, .9), pick(4, .6), pick(1, .9), pick(5, .6),
              pick(3, .9), pick(4, .6),
              pinch(2, 6, 1), pick(5, .6), pick(3, .9), pick(4, .6), pick(2, .9), pick(5, .6),
@@ -123,7 +123,7 @@ strum("Travis picking - two bars", 2, 64,
 strum("Slow practice arpeggio", 1, 128,
       [([(s, 0 if i == 0 else 72, 1 if i == 0 else .7)
          for i, s in enumerate((1, 2, 3, 4, 5, 6, 5, 4, 3, 2))], BAR)])
-strum("Slow practice down strums", 2, 128,
+strum("Slow practice strums", 2, 128,
       riffs([down(volume=1, spread=24), down(volume=.7, spread=24)], BAR // 2))
 
 

@@ -1,0 +1,98 @@
+// The strum panel inside the real main window: start-up's strum steps, opening the panel from
+// the strum-setup entry point, Cancel and OK.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "app/AppContext.h"
+#include "app/Dialogs.h"
+#include "app/ScriptedDialogs.h"
+#include "guidance/ExpertClass.h"
+#include "music/ChordFiler.h"
+#include "music/ChordObject.h"
+#include "sequencer/SequenceClass.h"
+#include "strums/AppStrumHost.h"
+#include "strums/PickSequenceClass.h"
+#include "strums/StrumPanel.h"
+#include "strums/StrummerClass.h"
+#include "support/TestHome.h"
+#include "ui/MDIForm1.h"
+
+namespace tonevane {
+namespace {
+
+class StrumPanelInMainWindow : public ::testing::Test {
+  protected:
+    StrumPanelInMainWindow() {
+        ctx.SetFactory<ChordObject>(
+            [this] { return std::make_unique<ChordObject>(ctx.Get<ChordFiler>()); });
+        form = std::make_unique<MDIForm1>(ctx);
+        form->resize(1024, 700);
+        form->show();
+        wiring = std::make_unique<StrumPanelWiring>(ctx, *form, [] { return nullptr; });
+        wiring->FillStrumOutline();
+        wiring->RecordClosedWidth();
+        ctx.Get<SequenceClass>().SetPointer(0);
+        wiring->SelectFirstStrum();
+        wiring->SetStrumTempo();
+        QCoreApplication::processEvents();
+    }
+    ~StrumPanelInMainWindow() override {
+        wiring.reset();
+        form.reset();
+    }
+
+    test::TestHome home;
+    ScriptedDialogs dialogs;
+    ScopedDialogService scoped{dialogs};
+    AppContext ctx;
+    std::unique_ptr<MDIForm1> form;
+    std::unique_ptr<StrumPanelWiring> wiring;
+};
+
+TEST_F(StrumPanelInMainWindow, StartUpLoadsTheFirstPresetIntoCellZeroAtTempoTwenty) {
+    EXPECT_FALSE(ctx.Has<StrummerClass>());
+    PickSequenceClass& picks = ctx.Get<PickSequenceClass>();
+    EXPECT_DOUBLE_EQ(picks.Tempo(), 20 / 64.0);
+    const SequenceCell& cell = ctx.Get<SequenceClass>().Cells().at(0);
+    EXPECT_EQ(cell.StrumChoice, 0);
+    EXPECT_EQ(cell.Limit, picks.CurrentLimit);
+    EXPECT_GT(cell.Limit, 6) << "the first preset has a riff a beat";
+    EXPECT_FALSE(wiring->Panel()->isVisible());
+}
+
+TEST_F(StrumPanelInMainWindow, OpeningWidensPicture4AndCancelClosesIt) {
+    const int closed = form->Picture4->width();
+    ctx.Get<ChordObject>().Subscript = 3;
+    wiring->OpenPanel();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wiring->Panel()->isVisible());
+    EXPECT_GT(form->Picture4->width(), closed + wiring->Panel()->Outline1->width());
+    EXPECT_EQ(ctx.Get<ChordObject>().Subscript, 22);
+    EXPECT_EQ(ctx.Get<ChordObject>().Root(), 8);
+    EXPECT_EQ(ctx.Get<ExpertClass>().HelpContext(), 110);
+    EXPECT_FALSE(form->SSTab1->isEnabled());
+
+    wiring->Panel()->SSCommand1->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(wiring->Panel()->isVisible());
+    EXPECT_EQ(form->Picture4->width(), closed);
+    EXPECT_EQ(ctx.Get<ChordObject>().Subscript, 3);
+    EXPECT_TRUE(form->SSTab1->isEnabled());
+    EXPECT_FALSE(ctx.Has<StrummerClass>());
+}
+
+TEST_F(StrumPanelInMainWindow, ChoosingAStrumAndOkKeepsItForTheStrumButton) {
+    wiring->OpenPanel();
+    StrumPanel& panel = *wiring->Panel();
+    panel.Outline1->setCurrentItem(panel.OutlineItem(3));
+    panel.SSCommand2->click();
+    PickSequenceClass& picks = ctx.Get<PickSequenceClass>();
+    EXPECT_EQ(picks.Entries().at(picks.CurrentStrum).ListPosition, 3);
+    const SequenceCell& cell = ctx.Get<SequenceClass>().Cells().at(0);
+    EXPECT_EQ(cell.StrumChoice, picks.CurrentPointer);
+    EXPECT_EQ(cell.Limit, picks.CurrentLimit);
+}
+
+}  // namespace
+}  // namespace tonevane
