@@ -4,7 +4,25 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/ScreenScale.h"
+
 namespace tonevane {
+
+namespace {
+
+// The property under which the form scaling keeps a control's design geometry.
+constexpr const char* kDesignGeometry = "tonevaneDesignGeometry";
+
+}  // namespace
+
+void PlaceScaled(QWidget* control, const QRect& scaled) {
+    const ScreenScale& scale = CurrentScreenScale();
+    control->setGeometry(scaled);
+    control->setProperty(
+        kDesignGeometry,
+        QRect(qRound(scaled.x() / scale.X()), qRound(scaled.y() / scale.Y()),
+              qRound(scaled.width() / scale.X()), qRound(scaled.height() / scale.Y())));
+}
 
 ChordPicture::ChordPicture(int index, QWidget* parent) : SurfaceWidget(parent), m_index(index) {
     setFocusPolicy(Qt::StrongFocus);

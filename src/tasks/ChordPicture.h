@@ -9,6 +9,11 @@
 
 namespace tonevane {
 
+// Sets the geometry of a control that its container places itself, already scaled to the
+// screen, and records the matching design geometry, so that scaling the form's controls from
+// their design geometry (ui/ScreenScaling.h) puts it at the same place instead of scaling twice.
+void PlaceScaled(QWidget* control, const QRect& scaledGeometry);
+
 class ChordPicture : public SurfaceWidget {
     Q_OBJECT
   public:

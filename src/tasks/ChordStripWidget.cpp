@@ -21,8 +21,11 @@ ChordStripWidget::ChordStripWidget(AppContext* ctx, QWidget* parent)
     surface().SetBackColor(kStripGrey);
     surface().Cls();
     ChordPicture* first = MakePicture(0);
-    first->SetGeometryTwips(kFirstLeftTwips, kFirstTopTwips, kPictureWidthTwips,
-                            kPictureHeightTwips);
+    const ScreenScale& scale = CurrentScreenScale();
+    PlaceScaled(first, QRect(qRound(kFirstLeftTwips * scale.X() / kTwipsPerPixel),
+                             qRound(kFirstTopTwips * scale.Y() / kTwipsPerPixel),
+                             qRound(kPictureWidthTwips * scale.X() / kTwipsPerPixel),
+                             qRound(kPictureHeightTwips * scale.Y() / kTwipsPerPixel)));
     first->SetShown(false);
 }
 
@@ -70,8 +73,8 @@ void ChordStripWidget::CreatePicture(int index) {
     if (index <= 0 || index >= kPictures || m_pictures[index]) return;
     const QRect first = m_pictures[0]->geometry();
     ChordPicture* picture = MakePicture(index);
-    picture->setGeometry((index + 1) * first.x() + index * first.width(), first.y(), first.width(),
-                         first.height());
+    PlaceScaled(picture, QRect((index + 1) * first.x() + index * first.width(), first.y(),
+                               first.width(), first.height()));
     picture->SetShown(false);
 }
 

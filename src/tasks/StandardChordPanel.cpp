@@ -53,8 +53,8 @@ void StandardChordPanel::Arrange() {
     const int step = spare / 6;
     for (int i = 0; i < 5; ++i) {
         const QRect before = m_pictures[i]->geometry();
-        m_pictures[i]->setGeometry(step + i * (pictureWidth + step), gap, pictureWidth,
-                                   pictureHeight);
+        PlaceScaled(m_pictures[i],
+                    QRect(step + i * (pictureWidth + step), gap, pictureWidth, pictureHeight));
         // A picture that changed size is drawn again at its new size.
         if (before.size() != m_pictures[i]->size()) {
             ChordGraphics::DrawFretPic(m_pictures[i]->surface(), m_leftHanded[i]);
@@ -64,7 +64,7 @@ void StandardChordPanel::Arrange() {
             }
         }
     }
-    m_caption->setGeometry(0, gap + pictureHeight + 1, width(), captionHeight);
+    PlaceScaled(m_caption, QRect(0, gap + pictureHeight + 1, width(), captionHeight));
 }
 
 void StandardChordPanel::SetCaption(const std::string& caption) {
