@@ -25,9 +25,12 @@
 #include "sequencer/SequenceClass.h"
 #include "sound/EventPump.h"
 #include "sound/MCI.h"
+#include "sound/MIDI.h"
 #include "sound/MIDIFiler.h"
 #include "sound/MidiBackends.h"
 #include "sound/ModelPlayerSource.h"
+#include "sound/QtEventPump.h"
+#include "sound/QtSoundSettings.h"
 #include "sound/SoundListener.h"
 #include "strums/PickSequenceClass.h"
 #include "strums/StrummerClass.h"
@@ -48,46 +51,6 @@ constexpr double kTwips = 15.0;
 
 QColor FromColourRef(uint32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
 
-// The player's waits run the Qt event loop, so every handler can run nested inside a strum.
-class QtPump : public EventPump {
-  public:
-    MidiTime Now() override { return MidiClock::now(); }
-    void ProcessEvents() override { QCoreApplication::processEvents(); }
-    void WaitUntil(MidiTime deadline, const std::function<bool()>& done) override {
-        while (!done()) {
-            const auto now = MidiClock::now();
-            if (now >= deadline) return;
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
-            // Sleeps in the event loop until an event or the deadline, never spinning.
-            QEventLoop loop;
-            QTimer::singleShot(std::max<long long>(1, left), &loop, &QEventLoop::quit);
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            if (done()) return;
-            loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents,
-                               int(std::max<long long>(1, left)));
-        }
-    }
-};
-
-class QSettingsSound : public SoundSettings {
-  public:
-    std::string Get(const std::string& section, const std::string& key,
-                    const std::string& defaultValue) override {
-        QSettings s("tonevane", "tonevane");
-        return s
-            .value(QString::fromStdString(section + "/" + key),
-                   QString::fromStdString(defaultValue))
-            .toString()
-            .toStdString();
-    }
-    void Set(const std::string& section, const std::string& key,
-             const std::string& value) override {
-        QSettings s("tonevane", "tonevane");
-        s.setValue(QString::fromStdString(section + "/" + key), QString::fromStdString(value));
-    }
-};
-
 class DialogReporter : public MidiErrorReporter {
   public:
     void ShowMessage(const std::string& text, int flags, const std::string& title,
@@ -99,7 +62,7 @@ class DialogReporter : public MidiErrorReporter {
 }  // namespace
 
 // The sound half as the program wires it: settings, pump, model view, the window side.
-class ProgramSound : public SoundListener {
+class ProgramSound : public SoundListener, public MidiDialogHost {
   public:
     explicit ProgramSound(AppContext& ctx)
         : ctx(ctx),
@@ -135,10 +98,22 @@ class ProgramSound : public SoundListener {
         DialogService().MsgBox(text, kMsgPlain, "");
     }
 
+    // MidiDialogHost
+    void SetFretboardEnabled(bool enabled) override {
+        if (guitar) guitar->setEnabled(enabled);
+    }
+    int CurrentTask() const override { return ctx.Dispatcher().CurrentTaskNumber; }
+    void ShowTip(int tipText, int tutorialText) override {
+        if (form) form->SetTip(Text(tipText));
+        if (tutorialText) ctx.Get<ExpertClass>().MainMessage(Text(tutorialText), false);
+    }
+
     AppContext& ctx;
     MDIForm1* form = nullptr;
-    QSettingsSound settings;
-    QtPump pump;
+    Guitar* guitar = nullptr;
+    QtSoundSettings settings;
+    QtEventPump pump;
+    QPointer<MIDI> dialog;
     ModelPlayerSource source;
     DialogReporter reporter;
 };
@@ -201,6 +176,7 @@ void Program::Build() {
     m_guitar = new Guitar(ctx.Get<ChordObject>(), ctx.Get<ChordFiler>(), m_form->ClientArea);
     m_guitar->SetHost(this);
     m_guitar->hide();
+    m_sound->guitar = m_guitar;
 
     m_standards = new StandardChordPanel(&ctx);
     m_form->SetStandardPanel(m_standards);
@@ -239,6 +215,18 @@ void Program::WireHooks() {
         m_selector->Open();
     };
     h.minimised = [this](bool minimised) { m_selector->setVisible(!minimised); };
+    h.midiSetup = [this] {
+        if (!m_sound->dialog) {
+            QPixmap face(m_form->Command3D2->size() * m_form->devicePixelRatioF());
+            face.setDevicePixelRatio(m_form->devicePixelRatioF());
+            face.fill(Qt::transparent);
+            m_form->Command3D2->render(&face);
+            m_sound->dialog =
+                new MIDI(m_ctx.Get<MCI>(), m_sound->settings, *m_sound, m_form.get(), face);
+            m_sound->dialog->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        m_sound->dialog->Open();
+    };
 }
 
 void Program::Start() { Starter::Main(*this); }
