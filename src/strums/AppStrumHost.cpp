@@ -195,8 +195,8 @@ StrumPanelWiring::StrumPanelWiring(AppContext& ctx, MDIForm1& form, std::functio
 }
 
 StrumPanelWiring::~StrumPanelWiring() {
-    // The panel calls back into the controller when it goes; it must not outlive it.
-    delete m_panel.data();
+    // The main window keeps the panel; it only has to stop calling the controller.
+    if (m_panel) m_panel->Detach();
 }
 
 void StrumPanelWiring::FillStrumOutline() { m_controller.FillStrumTypeList(); }

@@ -32,15 +32,27 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 StrumPanel::StrumPanel(StrumPanelController& controller, QWidget* parent)
-    : QWidget(parent), m_controller(controller) {
+    : QWidget(parent), m_controller(&controller) {
     setObjectName("StrumPanel");
     Build();
-    m_controller.SetView(this);
+    m_controller->SetView(this);
     OutlineRefilled();
     PanelChanged();
 }
 
-StrumPanel::~StrumPanel() { m_controller.SetView(nullptr); }
+StrumPanel::~StrumPanel() { Detach(); }
+
+void StrumPanel::Detach() {
+    if (!m_controller) return;
+    m_controller->SetView(nullptr);
+    m_controller = nullptr;
+    Timer3.stop();
+    for (QObject* sender : std::initializer_list<QObject*>{HScroll1, HScroll2, Outline1, Combo2,
+                                                           SSCommand1, SSCommand2, SSCommand3})
+        disconnect(sender, nullptr, this, nullptr);
+    disconnect(&Timer3, nullptr, this, nullptr);
+    hide();
+}
 
 void StrumPanel::Build() {
     Frame2 = new Panel3D(this);
@@ -102,27 +114,27 @@ void StrumPanel::Build() {
     Timer3.setSingleShot(true);
 
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) {
-        if (!m_showing) m_controller.SetHScroll1(v);
+        if (!m_showing) m_controller->SetHScroll1(v);
     });
     connect(HScroll2, &QScrollBar::valueChanged, this, [this](int v) {
-        if (!m_showing) m_controller.SetHScroll2(v);
+        if (!m_showing) m_controller->SetHScroll2(v);
     });
     connect(Outline1, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item, QTreeWidgetItem*) {
                 if (m_showing || !item) return;
-                m_controller.SelectOutline(item->data(0, Qt::UserRole).toInt());
-                m_controller.Outline1_Click();
+                m_controller->SelectOutline(item->data(0, Qt::UserRole).toInt());
+                m_controller->Outline1_Click();
             });
     connect(Combo2, &QComboBox::activated, this, [this](int item) {
-        if (!m_showing) m_controller.SetCombo2(item);
+        if (!m_showing) m_controller->SetCombo2(item);
     });
     connect(SSCommand1, &QAbstractButton::clicked, this,
-            [this] { m_controller.SSCommand1_Click(); });
+            [this] { m_controller->SSCommand1_Click(); });
     connect(SSCommand2, &QAbstractButton::clicked, this,
-            [this] { m_controller.SSCommand2_Click(); });
+            [this] { m_controller->SSCommand2_Click(); });
     connect(SSCommand3, &QAbstractButton::clicked, this,
-            [this] { m_controller.SSCommand3_Click(); });
-    connect(&Timer3, &QTimer::timeout, this, [this] { m_controller.Timer3_Timer(); });
+            [this] { m_controller->SSCommand3_Click(); });
+    connect(&Timer3, &QTimer::timeout, this, [this] { m_controller->Timer3_Timer(); });
     SSCommand3->installEventFilter(this);
 
     Tip(Outline1, 105);
@@ -142,11 +154,11 @@ void StrumPanel::Tip(QWidget* w, int text) {
 }
 
 bool StrumPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == SSCommand3 && event->type() == QEvent::KeyPress) {
+    if (m_controller && watched == SSCommand3 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key >= Qt::Key_1 && key <= Qt::Key_6) {
             // Key codes 49..54, as the digits have always been known to the panel.
-            m_controller.SSCommand3_KeyDown(key - Qt::Key_1 + 49);
+            m_controller->SSCommand3_KeyDown(key - Qt::Key_1 + 49);
             return true;
         }
     }
@@ -194,11 +206,12 @@ QTreeWidgetItem* StrumPanel::OutlineItem(int position) const {
 }
 
 void StrumPanel::OutlineRefilled() {
+    if (!m_controller) return;
     m_showing = true;
     Outline1->clear();
     m_items.clear();
     QTreeWidgetItem* head = nullptr;
-    const StrumOutline& outline = m_controller.Outline();
+    const StrumOutline& outline = m_controller->Outline();
     for (int p = 0; p < outline.ListCount(); ++p) {
         QTreeWidgetItem* item;
         if (outline.Indent(p) <= 1 || !head) {
@@ -216,22 +229,23 @@ void StrumPanel::OutlineRefilled() {
 }
 
 void StrumPanel::PanelChanged() {
+    if (!m_controller) return;
     m_showing = true;
-    HScroll1->setValue(m_controller.HScroll1());
-    HScroll2->setValue(m_controller.HScroll2());
-    Combo2->setCurrentIndex(m_controller.Combo2());
-    if (QTreeWidgetItem* item = OutlineItem(m_controller.Outline().ListIndex())) {
+    HScroll1->setValue(m_controller->HScroll1());
+    HScroll2->setValue(m_controller->HScroll2());
+    Combo2->setCurrentIndex(m_controller->Combo2());
+    if (QTreeWidgetItem* item = OutlineItem(m_controller->Outline().ListIndex())) {
         if (item->parent()) item->parent()->setExpanded(true);
         Outline1->setCurrentItem(item);
         Outline1->scrollToItem(item);
     } else {
         Outline1->setCurrentItem(nullptr);
     }
-    const bool customising = m_controller.State() == StrumPanelState::Customising;
+    const bool customising = m_controller->State() == StrumPanelState::Customising;
     Frame3->setVisible(!customising);
     Combo2->setVisible(!customising);
-    SSCommand1->setText(Q(m_controller.CancelCaption()));
-    SSCommand2->setText(Q(m_controller.OKCaption()));
+    SSCommand1->setText(Q(m_controller->CancelCaption()));
+    SSCommand2->setText(Q(m_controller->OKCaption()));
     m_showing = false;
 }
 

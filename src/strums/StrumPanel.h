@@ -25,7 +25,9 @@ class StrumPanel : public QWidget, public StrumPanelView {
     explicit StrumPanel(StrumPanelController& controller, QWidget* parent = nullptr);
     ~StrumPanel() override;
 
-    StrumPanelController& Controller() { return m_controller; }
+    StrumPanelController& Controller() { return *m_controller; }
+    // The controller goes before the panel: the panel then does nothing more.
+    void Detach();
 
     // The controls, by the names the rest of the program knows them by.
     Panel3D* Frame1 = nullptr;  // attack
@@ -67,7 +69,7 @@ class StrumPanel : public QWidget, public StrumPanelView {
     void Arrange();
     void Tip(QWidget* w, int text);
 
-    StrumPanelController& m_controller;
+    StrumPanelController* m_controller;
     std::vector<QTreeWidgetItem*> m_items;
     std::vector<std::pair<QWidget*, int>> m_tips;
     std::function<void(const std::string&)> m_tip;

@@ -94,5 +94,20 @@ TEST_F(StrumPanelInMainWindow, ChoosingAStrumAndOkKeepsItForTheStrumButton) {
     EXPECT_EQ(cell.Limit, picks.CurrentLimit);
 }
 
+TEST_F(StrumPanelInMainWindow, ThePanelOutlivingItsWiringStaysQuiet) {
+    wiring->OpenPanel();
+    StrumPanel* panel = wiring->Panel();
+    wiring.reset();
+    form->resize(900, 600);
+    form->SetStringPanelWidth(form->StringPanelWidth());
+    QCoreApplication::processEvents();
+    // The window keeps the panel; a click on it reaches nothing (before, it reached a
+    // controller that was gone).
+    const int width = form->Picture4->width();
+    panel->SSCommand2->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->Picture4->width(), width);
+}
+
 }  // namespace
 }  // namespace tonevane
