@@ -16,4 +16,8 @@ struct InstrumentItem {
 // Reads section "General MIDI" of `patchFile` (program folder + "/PATCH.INI" in the program).
 std::vector<InstrumentItem> ReadInstrumentOutline(const std::string& patchFile);
 
+// What is wrong with a PATCH.INI, one line a fault ("" faults: the file is sound): a missing
+// file or section, programmes 1..127 without a name, keys that are no programme 1..127.
+std::vector<std::string> CheckPatchFile(const std::string& patchFile);
+
 }  // namespace tonevane

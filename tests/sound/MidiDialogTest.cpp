@@ -165,3 +165,27 @@ TEST_F(MidiDialogTest, ADeviceThatFailsShowsTheErrorBoxesAndTheDialogStays) {
 
 }  // namespace
 }  // namespace tonevane
+
+namespace tonevane {
+namespace {
+
+TEST(PatchFileTest, TheShippedFileIsSoundAndBrokenOnesAreReported) {
+    test::UseBuiltProgramFolder();
+    EXPECT_EQ(CheckPatchFile(ProgramFile("\\PATCH.INI")), std::vector<std::string>{});
+
+    test::TempDir dir;
+    const std::string path = (dir.path() / "PATCH.INI").string();
+    EXPECT_EQ(CheckPatchFile(path), std::vector<std::string>{path + ": missing"});
+    std::ofstream(path) << "[General MIDI]\n0=Piano\nx=Odd\n";
+    for (int p = 1; p <= 127; ++p) {
+        if (p != 30) std::ofstream(path, std::ios::app) << p << "=Name " << p << "\n";
+    }
+    std::ofstream(path, std::ios::app) << "30=\n";
+    EXPECT_EQ(CheckPatchFile(path),
+              (std::vector<std::string>{path + ": key \"0\" is no programme 1..127",
+                                        path + ": key \"x\" is no programme 1..127",
+                                        path + ": programme 30 has no name"}));
+}
+
+}  // namespace
+}  // namespace tonevane

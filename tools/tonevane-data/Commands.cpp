@@ -11,6 +11,7 @@ int RunStrumCheck(const Args& args);
 int RunShapes(const Args& args);
 int RunBookCheck(const Args& args);
 int RunGuitarCheck(const Args& args);
+int RunPatchCheck(const Args& args);
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> table = {
@@ -22,6 +23,7 @@ const std::vector<Command>& Commands() {
         {"shapes", "ROOT TYPE", "the five chord-book shapes of a chord", RunShapes},
         {"book-check", "", "check every shape of chords.dat", RunBookCheck},
         {"guitar-check", "[NAME]", "check a guitar's geometry and pictures", RunGuitarCheck},
+        {"patch-check", "[FILE]", "check PATCH.INI, the instrument names", RunPatchCheck},
     };
     return table;
 }
