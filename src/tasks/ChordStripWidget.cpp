@@ -21,12 +21,43 @@ ChordStripWidget::ChordStripWidget(AppContext* ctx, QWidget* parent)
     surface().SetBackColor(kStripGrey);
     surface().Cls();
     ChordPicture* first = MakePicture(0);
-    const ScreenScale& scale = CurrentScreenScale();
-    PlaceScaled(first, QRect(qRound(kFirstLeftTwips * scale.X() / kTwipsPerPixel),
-                             qRound(kFirstTopTwips * scale.Y() / kTwipsPerPixel),
-                             qRound(kPictureWidthTwips * scale.X() / kTwipsPerPixel),
-                             qRound(kPictureHeightTwips * scale.Y() / kTwipsPerPixel)));
+    PlaceScaled(first, FirstGeometry());
     first->SetShown(false);
+}
+
+QRect ChordStripWidget::FirstGeometry() const {
+    const ScreenScale& scale = CurrentScreenScale();
+    return QRect(qRound(kFirstLeftTwips * scale.X() / kTwipsPerPixel),
+                 qRound(kFirstTopTwips * scale.Y() / kTwipsPerPixel),
+                 qRound(kPictureWidthTwips * scale.X() / kTwipsPerPixel),
+                 qRound(kPictureHeightTwips * scale.Y() / kTwipsPerPixel));
+}
+
+// A picture made later takes the top, width and height of Picture1(0) and stands in the row
+// after it with a gap of Picture1(0)'s left.
+QRect ChordStripWidget::GeometryOf(int index) const {
+    const QRect first = m_pictures[0]->geometry();
+    return QRect((index + 1) * first.x() + index * first.width(), first.y(), first.width(),
+                 first.height());
+}
+
+void ChordStripWidget::resizeEvent(QResizeEvent* event) {
+    SurfaceWidget::resizeEvent(event);
+    Relayout();
+}
+
+void ChordStripWidget::Relayout() {
+    if (m_pictures[0]->geometry() == FirstGeometry()) return;
+    PlaceScaled(m_pictures[0], FirstGeometry());
+    for (int i = 1; i < kPictures; ++i)
+        if (m_pictures[i]) PlaceScaled(m_pictures[i], GeometryOf(i));
+    surface().ScaleTwips();
+    surface().Cls();
+    for (int i = 0; i < kPictures; ++i) {
+        if (!m_pictures[i]) continue;
+        if (m_drawn[i]) DrawChord(i, *m_drawn[i]);
+        if (!m_labels[i].empty()) Print(i);
+    }
 }
 
 ChordPicture* ChordStripWidget::MakePicture(int index) {
@@ -71,10 +102,8 @@ bool ChordStripWidget::PictureExists(int index) const {
 
 void ChordStripWidget::CreatePicture(int index) {
     if (index <= 0 || index >= kPictures || m_pictures[index]) return;
-    const QRect first = m_pictures[0]->geometry();
     ChordPicture* picture = MakePicture(index);
-    PlaceScaled(picture, QRect((index + 1) * first.x() + index * first.width(), first.y(),
-                               first.width(), first.height()));
+    PlaceScaled(picture, GeometryOf(index));
     picture->SetShown(false);
 }
 
@@ -82,6 +111,8 @@ void ChordStripWidget::RemovePicture(int index) {
     if (index <= 0 || !PictureExists(index)) return;
     ChordPicture* picture = m_pictures[index];
     m_pictures[index] = nullptr;
+    m_drawn[index].reset();
+    m_labels[index].clear();
     picture->SetShown(false);
     picture->deleteLater();
 }
@@ -100,6 +131,7 @@ void ChordStripWidget::SetPictureBorder(int index, bool border) {
 
 void ChordStripWidget::DrawChord(int index, const DiagramRequest& chord) {
     if (!PictureExists(index)) return;
+    m_drawn[index] = chord;
     Surface& s = m_pictures[index]->surface();
     ChordGraphics::DrawFretPic(s, chord.leftHanded);
     ChordGraphics::DrawDots(s, chord, CurrentScreenScale().FontFactor());
@@ -108,6 +140,12 @@ void ChordStripWidget::DrawChord(int index, const DiagramRequest& chord) {
 
 void ChordStripWidget::PrintLabel(int index, const std::string& label) {
     if (!PictureExists(index)) return;
+    m_labels[index] = label;
+    Print(index);
+}
+
+void ChordStripWidget::Print(int index) {
+    const std::string& label = m_labels[index];
     Surface& s = surface();
     const QRect g = m_pictures[index]->geometry();
     s.ScaleTwips();
@@ -127,14 +165,8 @@ void ChordStripWidget::PrintLabel(int index, const std::string& label) {
 
 void ChordStripWidget::EraseLabel(int index) {
     if (index < 0 || index >= kPictures) return;
-    QRect g;
-    if (PictureExists(index)) {
-        g = m_pictures[index]->geometry();
-    } else {
-        const QRect first = m_pictures[0]->geometry();
-        g = QRect((index + 1) * first.x() + index * first.width(), first.y(), first.width(),
-                  first.height());
-    }
+    m_labels[index].clear();
+    const QRect g = PictureExists(index) ? m_pictures[index]->geometry() : GeometryOf(index);
     Surface& s = surface();
     s.ScaleTwips();
     s.FilledBox(g.x() * kTwipsPerPixel, 0, (g.x() + g.width()) * kTwipsPerPixel, s.HeightTwips(),

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "app/AppContext.h"
 #include "tasks/ChordPicture.h"
@@ -54,13 +56,24 @@ class ChordStripWidget : public SurfaceWidget, public StoredChordPictures {
     // The label's font size in points after shrinking (for tests).
     double LastLabelFontSize() const { return m_lastLabelSize; }
 
+  protected:
+    // The screen's scale may be measured after the strip is made: the pictures follow it.
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     ChordPicture* MakePicture(int index);
+    QRect FirstGeometry() const;  // Picture1(0) at the screen's scale
+    QRect GeometryOf(int index) const;
+    void Relayout();
+    void Print(int index);
 
     AppContext* m_ctx;
     std::array<ChordPicture*, kPictures> m_pictures{};
     std::function<void(int)> m_chosen;
     double m_lastLabelSize = 0;
+    // What each picture shows, to draw it again at a new size.
+    std::array<std::optional<DiagramRequest>, kPictures> m_drawn{};
+    std::array<std::string, kPictures> m_labels{};
 };
 
 }  // namespace tonevane
