@@ -231,6 +231,7 @@ TEST(PickStore, ListedInTheSequencerWhenMarkedForIt) {
     seq.start = 1;
     seq.finish = 2;
     seq.last = 4;
+    seq.cells.resize(5);
     outline.SetListIndex(0);
     picks.SetSequence(0, 6, seq, outline);  // SaveStrum is true on a fresh table
     outline.SetListIndex(2);
