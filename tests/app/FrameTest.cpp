@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+#include <sstream>
 #include "support/TestHome.h"
+
 #include "app/AppContext.h"
+#include "app/HelpIndex.h"
 #include "app/Language.h"
+#include "app/ProgramFolder.h"
 #include "app/Starter.h"
 #include "app/StringTable.h"
 #include "app/TaskDispatcher.h"
@@ -386,6 +391,65 @@ TEST(StarterTest, StartUpRunsItsStepsInOrder) {
     Starter::Main(yes);
     ASSERT_GE(yes.steps.size(), 3u);
     EXPECT_EQ(yes.steps[yes.steps.size() - 3], "demo");  // the tour runs before the release
+}
+
+}  // namespace
+}  // namespace tonevane
+
+namespace tonevane {
+namespace {
+
+TEST(HelpIndexTest, EveryHelpContextHasItsTopicAndEveryLinkResolves) {
+    test::TestHome home;
+    HelpIndex index;
+    index.Load(ProgramFile("help"));
+    for (int context : {10, 20, 30, 40, 50, 80, 90, 100, 110}) {
+        SCOPED_TRACE(context);
+        const HelpTopic* t = index.ForContext(context);
+        ASSERT_NE(t, nullptr);
+        EXPECT_FALSE(t->title.empty());
+        EXPECT_FALSE(t->keywords.empty());
+    }
+    ASSERT_NE(index.ForFile(kHelpContentsFile), nullptr);
+    ASSERT_NE(index.ForFile(kHelpHowToFile), nullptr);
+    // Every link of every topic names a topic that exists.
+    for (const auto& t : index.Topics()) {
+        std::ifstream in(ProgramFile("help") + "/" + t.file);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string html = text.str();
+        for (size_t at = html.find("href=\""); at != std::string::npos;
+             at = html.find("href=\"", at + 1)) {
+            const std::string target = html.substr(at + 6, html.find('"', at + 6) - at - 6);
+            EXPECT_NE(index.ForFile(target), nullptr) << t.file << " -> " << target;
+        }
+    }
+}
+
+TEST(HelpIndexTest, KeywordsDifferingOnlyInCaseAreOneEntry) {
+    HelpIndex index;
+    const HelpTopic a = HelpIndex::Parse(
+        "a.html",
+        "<html><head><TITLE> First </TITLE><meta name=\"keywords\" content=\"Capo, "
+        "tuning\"><meta name=\"context\" content=\"80\"></head></html>");
+    EXPECT_EQ(a.title, "First");
+    EXPECT_EQ(a.keywords, (std::vector<std::string>{"Capo", "tuning"}));
+    EXPECT_EQ(a.context, 80);
+    const HelpTopic b = HelpIndex::Parse("b.html", "<meta name=\"keywords\" content=\"capo\">");
+    EXPECT_EQ(b.context, 0);
+    test::TempDir dir;
+    for (const auto& [name, text] :
+         {std::pair<std::string, std::string>{"a.html",
+                                              "<meta name=\"keywords\" content=\"Capo\">"},
+          {"b.html", "<meta name=\"keywords\" content=\"capo, strum\">"}}) {
+        std::ofstream(dir.path() / name) << text;
+    }
+    index.Load(dir.path().string());
+    const auto keywords = index.Keywords();
+    ASSERT_EQ(keywords.size(), 2u);
+    EXPECT_EQ(keywords[0].first, "Capo");
+    EXPECT_EQ(keywords[0].second, (std::vector<std::string>{"a.html", "b.html"}));
+    EXPECT_EQ(keywords[1].first, "strum");
 }
 
 }  // namespace
