@@ -108,30 +108,34 @@ void DrawBody(QPainter& p, const Design& d) {
 
 void DrawPickguard(QPainter& p, const Design& d) {
     const double cy = d.centreY;
+    // A teardrop on the treble side, hugging the rosette and kept well inside the binding.
     QPainterPath guard;
-    guard.moveTo(444, cy - 24);
-    guard.cubicTo(446, cy - 76, 520, cy - 98, 566, cy - 86);
-    guard.cubicTo(600, cy - 76, 594, cy - 44, 560, cy - 30);
-    guard.cubicTo(540, cy - 20, 534, cy - 6, 534, cy + 8);
+    guard.moveTo(450, cy - 24);
+    guard.cubicTo(452, cy - 60, 478, cy - 76, 510, cy - 77);
+    guard.cubicTo(540, cy - 78, 566, cy - 70, 570, cy - 54);
+    guard.cubicTo(574, cy - 40, 556, cy - 30, 542, cy - 24);
+    guard.cubicTo(532, cy - 19, 528, cy - 14, 527, cy - 8);
     guard.lineTo(486, cy);
     guard.closeSubpath();
     QPainterPath hole;
     hole.addEllipse(QPointF(486, cy), 46.5, 46.5);
-    guard = guard.subtracted(hole);
-    p.fillPath(guard, QColor(78, 30, 14));
+    guard = guard.subtracted(hole).intersected(BodyPath(d));
+    p.fillPath(guard, QColor(92, 38, 16));
     p.save();
     p.setClipPath(guard);
+    // Tortoiseshell: many small soft flecks of amber and near-black.
     Grain grain(5);
-    for (int k = 0; k < 90; ++k) {
-        const QPointF c(grain.Range(440, 600), grain.Range(cy - 100, cy));
-        QColor col = grain.Next() < 0.5 ? QColor(150, 70, 25, 120) : QColor(30, 10, 5, 120);
-        p.setPen(Qt::NoPen);
-        p.setBrush(col);
-        p.drawEllipse(c, grain.Range(2, 7), grain.Range(1, 4));
+    p.setPen(Qt::NoPen);
+    for (int k = 0; k < 420; ++k) {
+        const QPointF c(grain.Range(445, 580), grain.Range(cy - 82, cy - 5));
+        const bool light = grain.Next() < 0.45;
+        p.setBrush(light ? QColor(168, 82, 28, 70) : QColor(34, 12, 4, 80));
+        const double r = grain.Range(0.8, 3.2);
+        p.drawEllipse(c, r * grain.Range(1.0, 2.2), r);
     }
-    QLinearGradient gloss(QPointF(450, cy - 90), QPointF(580, cy - 20));
-    gloss.setColorAt(0, QColor(255, 255, 255, 55));
-    gloss.setColorAt(0.5, QColor(255, 255, 255, 0));
+    QLinearGradient gloss(QPointF(455, cy - 80), QPointF(560, cy - 20));
+    gloss.setColorAt(0, QColor(255, 255, 255, 60));
+    gloss.setColorAt(0.45, QColor(255, 255, 255, 0));
     p.fillPath(guard, gloss);
     p.restore();
     p.setBrush(Qt::NoBrush);
