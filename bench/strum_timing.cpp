@@ -298,6 +298,7 @@ int main(int argc, char** argv) {
     if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication app(argc, argv);
     const double seconds = argc > 1 ? std::atof(argv[1]) : 20.0;
 
@@ -306,6 +307,9 @@ int main(int argc, char** argv) {
     window.show();
     QCoreApplication::processEvents();
 
+    std::printf(
+        "a note sounds at its due time when handed over in time (the outputs keep time),\n"
+        "else when it arrives; the counted loop sends each note when its wait ends\n");
     // The load alone, for reference.
     window.frames = 0;
     window.running = true;
