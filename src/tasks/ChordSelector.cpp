@@ -64,8 +64,22 @@ ChordSelector::ChordSelector(AppContext& ctx, ChordTaskWindows& windows, QWidget
     f.setPointSizeF(std::max(8.0, 9 * scale.FontFactor()));
     m_outline->setFont(f);
 
+    FillOutline();
+    connect(m_outline, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
+        m_outline->setCurrentItem(item);
+        Outline1_Click();
+    });
+    connect(m_outline, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item, int) {
+        m_outline->setCurrentItem(item);
+        Outline1_Click();
+    });
+}
+
+void ChordSelector::FillOutline() {
+    const ChordFiler& filer = m_ctx.Get<ChordFiler>();
+    m_outline->clear();
     QTreeWidgetItem* head = nullptr;
-    for (const ChordOutlineItem& entry : ChordSelectorOutline(ctx.Get<ChordFiler>())) {
+    for (const ChordOutlineItem& entry : ChordSelectorOutline(filer)) {
         auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(entry.Text)});
         item->setData(0, kDataRole, static_cast<int>(entry.ItemData));
         item->setData(0, kIndentRole, static_cast<int>(entry.Indent));
@@ -78,19 +92,14 @@ ChordSelector::ChordSelector(AppContext& ctx, ChordTaskWindows& windows, QWidget
     }
     m_tree.Rebuild();
     for (int i = 0; i < m_tree.Count(); ++i) m_tree.SetExpanded(i, false);
-    connect(m_outline, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
-        m_outline->setCurrentItem(item);
-        Outline1_Click();
-    });
-    connect(m_outline, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item, int) {
-        m_outline->setCurrentItem(item);
-        Outline1_Click();
-    });
+    m_filledTypes = filer.NumberChordTypes;
+    m_lastShown = 0;
 }
 
 void ChordSelector::Place(const QPoint& topLeft) { move(topLeft); }
 
 void ChordSelector::Open() {
+    if (m_filledTypes != m_ctx.Get<ChordFiler>().NumberChordTypes) FillOutline();
     m_ctx.Dispatcher().FloatingWindowState = kFloatSelectorOpen;
     show();
     raise();

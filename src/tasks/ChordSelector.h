@@ -44,6 +44,9 @@ class ChordSelector : public QWidget {
     QTreeWidget* Outline1() const { return m_outline; }
     OutlineTree& Tree() { return m_tree; }
 
+    // Fills the outline from the chord types (start-up's chord-type reading); Open fills it
+    // when the types were read after the window was made.
+    void FillOutline();
     // Places the window: left at the eleventh root button, top at the tutorial panel area
     // (global screen coordinates).
     void Place(const QPoint& topLeft);
@@ -65,6 +68,7 @@ class ChordSelector : public QWidget {
     QTreeWidget* m_outline;
     OutlineTree m_tree;
     int m_lastShown = 0;
+    int m_filledTypes = -1;
 };
 
 }  // namespace tonevane

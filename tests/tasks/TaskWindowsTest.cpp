@@ -288,5 +288,16 @@ TEST(ChordSelectorWindow, FoldsToTheCurrentTypeAndChoosesForTheTask) {
     EXPECT_EQ(stage.Tutorial(), Text(28) + Text(29) + Text(27));  // the Designer's new chord
 }
 
+TEST(ChordSelectorWindow, MadeBeforeTheChordTypesAreReadItFillsWhenOpened) {
+    WindowStage stage;
+    stage.ctx.SetFactory<ChordFiler>([] { return std::make_unique<ChordFiler>(); });
+    stage.ctx.Release<ChordFiler>();
+    ChordSelector selector(stage.ctx, stage);
+    stage.Filer().ReadChordTypeFile(ProgramFile("\\Chords.INI"));
+    selector.Open();
+    EXPECT_EQ(selector.Tree().Count(), 41);
+    EXPECT_EQ(selector.Tree().Item(0)->text(0).toStdString(), "Major");
+}
+
 }  // namespace
 }  // namespace tonevane::test
