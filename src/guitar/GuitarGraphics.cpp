@@ -123,6 +123,7 @@ void GuitarGraphics::DisplayGuitar() {
     PlaceMarkers();
     m_picture = QImage();
     m_overlay = QImage();
+    m_detail = QImage();
     m_background = QImage();
     m_guitar.show();
     m_guitar.SetCapoFretPosition(m_guitar.CapoFretPosition());
@@ -133,8 +134,17 @@ void GuitarGraphics::DisplayGuitar() {
     }
 }
 
+QString DetailSuffix(const QString& suffix) {
+    QString detail = suffix;
+    detail.replace(QStringLiteral(".bmp"), QStringLiteral("@2x.jpg"), Qt::CaseInsensitive);
+    return detail;
+}
+
 void GuitarGraphics::LoadGuitarPicture(const QString& suffix) {
     LoadPicture(ProgramPath(m_settings.guitar + suffix), m_picture);
+    // The detail picture is optional: used only when it is there and exactly twice the size.
+    m_detail = QImage(ProgramPath(m_settings.guitar + DetailSuffix(suffix)));
+    if (m_picture.isNull() || m_detail.size() != m_picture.size() * 2) m_detail = QImage();
     const QSize size =
         m_picture.isNull() ? QSize(kDesignPictureWidth, kDesignPictureHeight) : m_picture.size();
     LayoutInput in;
@@ -193,7 +203,7 @@ void GuitarGraphics::DrawGuitarPicture() {
     canvas.setDevicePixelRatio(1);
     const QRectF target(d.left / tppX * ratio, d.top / tppY * ratio, d.width / tppX * ratio,
                         d.height / tppY * ratio);
-    PaintGuitarPair(canvas, m_picture, m_overlay, source, target);
+    PaintGuitarPair(canvas, m_picture, m_overlay, source, target, m_detail);
     canvas.setDevicePixelRatio(ratio);
     surface.PaintWith([&](QPainter& painter) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -204,7 +214,7 @@ void GuitarGraphics::DrawGuitarPicture() {
 void GuitarGraphics::PlaceMarkers() { m_guitar.Model().ApplyLayout(m_layout); }
 
 void PaintGuitarPair(QImage& canvas, const QImage& picture, const QImage& overlay,
-                     const QRectF& source, const QRectF& target) {
+                     const QRectF& source, const QRectF& target, const QImage& detail) {
     if (picture.isNull() || overlay.isNull() || target.width() < 1 || target.height() < 1 ||
         source.width() <= 0 || source.height() <= 0) {
         return;
@@ -239,6 +249,13 @@ void PaintGuitarPair(QImage& canvas, const QImage& picture, const QImage& overla
                        std::max(1, int(std::lround(area.height() * zy))));
     const QImage za = guitarAnd.scaled(zoomed, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage zo = guitarOr.scaled(zoomed, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage zd;
+    if (!detail.isNull() && detail.size() == picture.size() * 2) {
+        const QRect twice(area.topLeft() * 2, area.size() * 2);
+        zd = detail.copy(twice)
+                 .convertToFormat(QImage::Format_RGB32)
+                 .scaled(zoomed, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     const int offsetX = int(std::lround((source.left() - area.left()) * zx));
     const int offsetY = int(std::lround((source.top() - area.top()) * zy));
     const int left = int(std::lround(target.left())), top = int(std::lround(target.top()));
@@ -249,14 +266,16 @@ void PaintGuitarPair(QImage& canvas, const QImage& picture, const QImage& overla
         QRgb* c = reinterpret_cast<QRgb*>(canvas.scanLine(cy));
         const QRgb* a = reinterpret_cast<const QRgb*>(za.constScanLine(sy));
         const QRgb* b = reinterpret_cast<const QRgb*>(zo.constScanLine(sy));
+        const QRgb* fine =
+            zd.isNull() ? nullptr : reinterpret_cast<const QRgb*>(zd.constScanLine(sy));
         for (int x = 0; x < width; ++x) {
             const int cx = left + x, sx = offsetX + x;
             if (cx < 0 || cx >= canvas.width() || sx < 0 || sx >= zoomed.width()) continue;
             const int alpha = qAlpha(b[sx]);
             if (alpha == 0) continue;
             const QRgb bg = c[cx];
-            const QRgb andColour = qUnpremultiply(a[sx]);
-            const QRgb orColour = qUnpremultiply(b[sx]);
+            const QRgb andColour = fine ? fine[sx] : qUnpremultiply(a[sx]);
+            const QRgb orColour = fine ? fine[sx] : qUnpremultiply(b[sx]);
             // Where the guitar is: the two raster paints; at its outline, blended with the
             // background by how much of the pixel the guitar covers.
             const QRgb g = (bg & andColour) | orColour;

@@ -70,14 +70,20 @@ class GuitarGraphics {
     FretboardLayout m_layout;
     QImage m_picture;  // ImageSource(0)
     QImage m_overlay;  // ImageSource(1)
+    QImage m_detail;   // the guitar's pixels at twice the size, when the guitar has them
     QImage m_background;
 };
 
 // The guitar picture and overlay combined over what is already in canvas (AND then OR), after
 // zooming the source part of both into target (canvas pixels). Zoomed smoothly: the pair is kept
 // a strict pair (background: white / black) and the guitar's outline is blended over the
-// background, so strings stay straight and edges smooth at every zoom.
+// background, so strings stay straight and edges smooth at every zoom. A detail picture of twice
+// the pair's size, when given, supplies the guitar's own pixels (the outline still comes from
+// the pair), so the guitar stays sharp when zoomed.
 void PaintGuitarPair(QImage& canvas, const QImage& picture, const QImage& overlay,
-                     const QRectF& source, const QRectF& target);
+                     const QRectF& source, const QRectF& target, const QImage& detail = QImage());
+
+// The name of a guitar picture's double-size detail: ".bmp" -> "@2x.jpg", "L.bmp" -> "L@2x.jpg".
+QString DetailSuffix(const QString& suffix);
 
 }  // namespace tonevane

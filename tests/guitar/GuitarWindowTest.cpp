@@ -382,3 +382,48 @@ TEST_F(GuitarWindowTest, SettersSaveTheirTextAndIgnoreWhatTheyMust) {
 
 }  // namespace
 }  // namespace tonevane
+
+namespace tonevane {
+namespace {
+
+TEST(PaintGuitarPairTest, AndsThePictureOrsTheOverlayAndTakesDetailWhenGiven) {
+    // A 12 x 2 pair in four blocks of three columns: background (white / black), a strict
+    // guitar pixel, a pixel where picture and overlay differ, the guitar again.
+    const QRgb pictureBlocks[4] = {qRgb(255, 255, 255), qRgb(10, 200, 30), qRgb(0, 255, 0),
+                                   qRgb(10, 200, 30)};
+    const QRgb overlayBlocks[4] = {qRgb(0, 0, 0), qRgb(10, 200, 30), qRgb(0, 0, 255),
+                                   qRgb(10, 200, 30)};
+    QImage picture(12, 2, QImage::Format_RGB32), overlay(12, 2, QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            picture.setPixel(x, y, pictureBlocks[x / 3]);
+            overlay.setPixel(x, y, overlayBlocks[x / 3]);
+        }
+    }
+    const QRgb back = qRgb(255, 0, 0);
+    auto paint = [&](const QImage& detail) {
+        QImage canvas(120, 20, QImage::Format_RGB32);
+        canvas.fill(back);
+        PaintGuitarPair(canvas, picture, overlay, QRectF(0, 0, 12, 2), QRectF(0, 0, 120, 20),
+                        detail);
+        return canvas;
+    };
+    const QImage plain = paint(QImage());
+    // Each block's middle: 15, 45, 75, 105.
+    EXPECT_EQ(plain.pixel(15, 10), back);               // background shows
+    EXPECT_EQ(plain.pixel(45, 10), qRgb(10, 200, 30));  // the guitar's own pixel
+    EXPECT_EQ(plain.pixel(75, 10), qRgb(0, 0, 255));    // (red AND green) OR blue
+    QImage detail(24, 4, QImage::Format_RGB32);
+    detail.fill(qRgb(90, 60, 40));
+    const QImage sharp = paint(detail);
+    EXPECT_EQ(sharp.pixel(15, 10), back);
+    EXPECT_EQ(sharp.pixel(45, 10), qRgb(90, 60, 40));
+    EXPECT_EQ(sharp.pixel(105, 10), qRgb(90, 60, 40));
+    // A detail of the wrong size is not used.
+    QImage wrong(20, 4, QImage::Format_RGB32);
+    wrong.fill(qRgb(90, 60, 40));
+    EXPECT_EQ(paint(wrong).pixel(45, 10), qRgb(10, 200, 30));
+}
+
+}  // namespace
+}  // namespace tonevane

@@ -1,8 +1,10 @@
-// tonevane-guitar FOLDER: writes the shipped guitar (ovat.bmp, ovatL.bmp, ovatM.bmp, ovatML.bmp and
-// ovat.INI) into FOLDER. The same numbers make the pictures and the geometry file.
+// tonevane-guitar FOLDER: writes the shipped guitar (ovat.bmp, ovatL.bmp, ovatM.bmp, ovatML.bmp,
+// ovat.INI, and the double-size ovat@2x.jpg, ovatL@2x.jpg) into FOLDER. The same numbers make the
+// pictures and the geometry file.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <cstdio>
 
 #include "GuitarDesign.h"
@@ -23,6 +25,26 @@ bool Save(const QImage& image, const QString& path) {
     return true;
 }
 
+// Outside the guitar the detail picture is never shown; it is filled with the rim's dark brown
+// so the compression leaves no light fringe along the outline.
+QImage Detail(const QImage& large, const Design& design) {
+    QImage detail(design.width * 2, design.height * 2, QImage::Format_RGB32);
+    detail.fill(QColor(60, 30, 15));
+    QPainter p(&detail);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(0, 0, detail.width(), detail.height()), large);
+    p.end();
+    return detail;
+}
+
+bool SaveDetail(const QImage& image, const QString& path) {
+    if (!image.save(path, "JPG", 92)) {
+        std::fprintf(stderr, "tonevane-guitar: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,15 +59,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     const Design& design = Ovat();
+    const QImage large = DrawGuitar(design, kOversampling);
     const QImage drawing =
-        DrawGuitar(design, kOversampling)
-            .scaled(design.width, design.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        large.scaled(design.width, design.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage picture, overlay;
     MakePair(drawing, picture, overlay);
     bool ok = Save(picture, folder.filePath("ovat.bmp")) &&
               Save(overlay, folder.filePath("ovatM.bmp")) &&
               Save(picture.mirrored(true, false), folder.filePath("ovatL.bmp")) &&
               Save(overlay.mirrored(true, false), folder.filePath("ovatML.bmp"));
+    // The guitar's own pixels at twice the size, so it stays sharp when zoomed; the outline
+    // still comes from the pair.
+    const QImage detail = Detail(large, design);
+    ok = SaveDetail(detail, folder.filePath("ovat@2x.jpg")) &&
+         SaveDetail(detail.mirrored(true, false), folder.filePath("ovatL@2x.jpg")) && ok;
     QFile ini(folder.filePath("ovat.INI"));
     if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         ini.write(GeometryText(design).toLatin1()) < 0) {
