@@ -89,4 +89,30 @@ std::optional<Bitmap> ReadBitmap(const std::string& path, std::string& error) {
     return bmp;
 }
 
+std::optional<std::pair<int, int>> JpegSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (b.size() < 4 || static_cast<uint8_t>(b[0]) != 0xFF || static_cast<uint8_t>(b[1]) != 0xD8) {
+        return std::nullopt;
+    }
+    std::size_t at = 2;
+    while (at + 9 < b.size()) {
+        if (static_cast<uint8_t>(b[at]) != 0xFF) return std::nullopt;
+        const uint8_t marker = static_cast<uint8_t>(b[at + 1]);
+        const std::size_t length =
+            (static_cast<uint8_t>(b[at + 2]) << 8) | static_cast<uint8_t>(b[at + 3]);
+        // Start-of-frame markers C0..CF, except C4 (tables), C8 and CC.
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+            marker != 0xCC) {
+            const int height =
+                (static_cast<uint8_t>(b[at + 5]) << 8) | static_cast<uint8_t>(b[at + 6]);
+            const int width =
+                (static_cast<uint8_t>(b[at + 7]) << 8) | static_cast<uint8_t>(b[at + 8]);
+            return std::make_pair(width, height);
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
 }  // namespace tonevane

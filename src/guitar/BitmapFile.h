@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tonevane {
@@ -19,5 +20,8 @@ struct Bitmap {
 // The picture in path; nothing, with the reason in error, when it is missing or not a bitmap
 // this reader understands.
 std::optional<Bitmap> ReadBitmap(const std::string& path, std::string& error);
+
+// The pixel size of a JPEG file from its frame header; nothing when it has none.
+std::optional<std::pair<int, int>> JpegSize(const std::string& path);
 
 }  // namespace tonevane

@@ -1,5 +1,6 @@
 #include "guitar/GuitarCheck.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "app/ProgramFolder.h"
@@ -58,6 +59,19 @@ std::vector<std::string> CheckGuitarFiles(const std::string& guitar) {
             faults.push_back(guitar + suffixes[k] +
                              ": no pixel is white with a black overlay, so "
                              "no background can show");
+        }
+    }
+    // The optional double-size details must be exactly twice their picture.
+    for (int k = 0; k < 4; k += 2) {
+        const std::string name = guitar + (k == 0 ? "@2x.jpg" : "L@2x.jpg");
+        const std::string path = ProgramFile(name);
+        if (!pictures[k] || !std::filesystem::exists(path)) continue;
+        const auto size = JpegSize(path);
+        if (!size) {
+            faults.push_back(name + " is not a JPEG picture");
+        } else if (size->first != 2 * pictures[k]->width ||
+                   size->second != 2 * pictures[k]->height) {
+            faults.push_back(name + " is not twice the size of " + guitar + suffixes[k]);
         }
     }
     if (!pictures[0] || !faults.empty()) return faults;

@@ -140,6 +140,14 @@ TEST(BrokenGuitar, EveryFaultIsReported) {
              WriteBitmap(h.file("ovatM.bmp").string(), 740, 280, 0x808080);
          },
          "no background can show"},
+        {"detail of the wrong size",
+         [](const test::TestHome& h) {
+             std::filesystem::copy_file(h.file("ovat@2x.jpg"), h.file("ovatL@2x.jpg"),
+                                        std::filesystem::copy_options::overwrite_existing);
+             WriteBitmap(h.file("ovatL.bmp").string(), 100, 40, 0);
+             WriteBitmap(h.file("ovatML.bmp").string(), 100, 40, 0);
+         },
+         "ovatL@2x.jpg is not twice the size of \\ovatL.bmp"},
         {"frets out of order",
          [](const test::TestHome& h) {
              WritePrivateProfileString("Frets", "5", "10", h.file("ovat.INI").string());
