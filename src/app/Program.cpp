@@ -22,6 +22,7 @@
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
 #include "music/ChordTypeLists.h"
+#include "music/TuningPresets.h"
 #include "sequencer/SequenceClass.h"
 #include "sound/EventPump.h"
 #include "sound/MCI.h"
@@ -308,6 +309,7 @@ void Program::FillLists() {
     m_form->FillChordMenus(ChordMenuCaptions(filer, ChordMenu::Major),
                            ChordMenuCaptions(filer, ChordMenu::Minor),
                            ChordMenuCaptions(filer, ChordMenu::Augmented), diminished);
+    m_selector->FillOutline();
 }
 
 void Program::FillStrumOutline() {}
@@ -336,7 +338,20 @@ void Program::HideSplash() {
 
 void Program::SelectFirstStrum() {}
 void Program::SetStrumTempo() { m_ctx.Release<StrummerClass>(); }
-void Program::SelectStandardTuning() {}
+void Program::SelectStandardTuning() {
+    // Until the tuner takes over, the title names the standard tuning the guitar is built with.
+    const auto& standard = TuningPresets()[kStandardTuning];
+    std::string description = std::string(standard.ListText) + Text(120);
+    const auto& filer = m_ctx.Get<ChordFiler>();
+    for (int16_t note : standard.OpenStrings)
+        description += " " + filer.Notes((note + 11) % 12 + 1);
+    SetTuningDescription(description);
+}
+
+void Program::SetTuningDescription(const std::string& description) {
+    m_tuningDescription = description;
+    UpdateTitle();
+}
 
 void Program::SetPlayerDefaults() {
     auto& mci = m_ctx.Get<MCI>();

@@ -135,6 +135,7 @@ class Program : public DispatcherHost,
     void PlaceGuitar();
     // The window title: the sequence's song name and the tuning description.
     void UpdateTitle();
+    void SetTuningDescription(const std::string& description);
 
   private:
     void Build();
