@@ -166,8 +166,7 @@ void FluidSynthOutput::Send(MidiShortMessage message) {
 
 void FluidSynthOutput::SendAt(MidiShortMessage message, MidiTime due) {
     if (!m_impl) return;
-    const auto ahead =
-        std::chrono::duration_cast<std::chrono::milliseconds>(due - MidiClock::now());
+    const auto ahead = std::chrono::round<std::chrono::milliseconds>(due - MidiClock::now());
     if (ahead.count() <= 0) {
         Send(message);
         return;

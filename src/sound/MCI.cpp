@@ -147,7 +147,7 @@ bool MCI::WaitForHandOver(MidiTime& due) {
 void MCI::ShowLine(int string, bool visible) {
     if (string < 1 || string > 6 || m_lineLit[string] == visible) return;
     m_lineLit[string] = visible;
-    m_listener->ShowStringLine(string, visible);
+    Show([&] { m_listener->ShowStringLine(string, visible); });
 }
 
 void MCI::HideAllLines() {
@@ -184,8 +184,10 @@ void MCI::PlayChord() {
     model.SetCurrentCell(start);
     const bool active = model.SequencerActive();
     if (active) {
-        m_listener->PositionStrumPicture();
-        m_listener->ShowStrumMarker(true);
+        Show([&] {
+            m_listener->PositionStrumPicture();
+            m_listener->ShowStrumMarker(true);
+        });
         pump.ProcessEvents();
     }
     int cell = model.CurrentCell();
@@ -202,82 +204,92 @@ void MCI::PlayChord() {
     MidiTime due = pump.Now() + Msec(kLookAheadMsec);
     MidiTime passStart = due;
 
-    while (true) {
-        if (m_stopRequest) break;
-        pump.ProcessEvents();
-        const int limit = model.CellLimit(cell);
-        const double delay = model.PickDelay(i);
-        if (delay < 0) {
-            due += Msec(-delay + m_carriedDelay);
-            m_carriedDelay = 0;
-            if (!WaitForHandOver(due)) break;
-            if (StrumPracticeActive && i > 0) m_listener->SetPickMarkerBlack(i - 1, false);
-            if (d != 0) ShowLine(d, false);
-        } else {
-            d = model.PickString(i);
-            const bool played = d >= 1 && d <= 6 && model.StringMute(d) == 0;
-            if (played) {
-                if (newCell) {
-                    newCell = false;
-                    if (model.CellChordNumber(cell) != previousChord) {
-                        if (!WaitForHandOver(due)) break;
-                        m_composed = AllNotesOffMessage();
+    // A fault in the model (a broken strum, a stale cell) ends playing instead of leaving the
+    // player marked as running for good.
+    try {
+        while (true) {
+            if (m_stopRequest) break;
+            pump.ProcessEvents();
+            const int limit = model.CellLimit(cell);
+            const double delay = model.PickDelay(i);
+            if (delay < 0) {
+                due += Msec(-delay + m_carriedDelay);
+                m_carriedDelay = 0;
+                if (!WaitForHandOver(due)) break;
+                if (StrumPracticeActive && i > 0) {
+                    Show([&] { m_listener->SetPickMarkerBlack(i - 1, false); });
+                }
+                if (d != 0) ShowLine(d, false);
+            } else {
+                d = model.PickString(i);
+                const bool played = d >= 1 && d <= 6 && model.StringMute(d) == 0;
+                if (played) {
+                    if (newCell) {
+                        newCell = false;
+                        if (model.CellChordNumber(cell) != previousChord) {
+                            if (!WaitForHandOver(due)) break;
+                            m_composed = AllNotesOffMessage();
+                            SendShortMessageAt(due);
+                        }
+                    }
+                    due += Msec(delay);
+                    if (!WaitForHandOver(due)) break;
+                    if (std::trunc(delay) != 0) {
+                        for (int s = 1; s <= 6; ++s) {
+                            ShowLine(s, false);
+                            if (StrumPracticeActive && m_blackMarker[s] >= 0) {
+                                Show([&] {
+                                    m_listener->SetPickMarkerBlack(m_blackMarker[s], false);
+                                });
+                                m_blackMarker[s] = -1;
+                            }
+                        }
+                    }
+                    if (limit != 0) {
+                        ShowLine(d, true);
+                        if (StrumPracticeActive) {
+                            Show([&] { m_listener->SetPickMarkerBlack(i, true); });
+                            m_blackMarker[d] = i;
+                        }
+                        const int velocity =
+                            static_cast<int>(RoundHalfEven(MidiVolume * model.PickVolume(i)));
+                        m_composed = NoteOnMessage(model.StringNote(d), velocity);
                         SendShortMessageAt(due);
                     }
                 }
-                due += Msec(delay);
-                if (!WaitForHandOver(due)) break;
-                if (std::trunc(delay) != 0) {
-                    for (int s = 1; s <= 6; ++s) {
-                        ShowLine(s, false);
-                        if (StrumPracticeActive && m_blackMarker[s] >= 0) {
-                            m_listener->SetPickMarkerBlack(m_blackMarker[s], false);
-                            m_blackMarker[s] = -1;
-                        }
-                    }
-                }
-                if (limit != 0) {
-                    ShowLine(d, true);
-                    if (StrumPracticeActive) {
-                        m_listener->SetPickMarkerBlack(i, true);
-                        m_blackMarker[d] = i;
-                    }
-                    const int velocity =
-                        static_cast<int>(RoundHalfEven(MidiVolume * model.PickVolume(i)));
-                    m_composed = NoteOnMessage(model.StringNote(d), velocity);
-                    SendShortMessageAt(due);
-                }
             }
-        }
 
-        // Advance.
-        if (i >= limit) {
-            // The pass over this cell is complete: next cell.
-            previousChord = model.CellChordNumber(cell);
-            ++DemoFlag;
-            model.SetCurrentCell(cell < finish ? cell + 1 : start);
-            cell = model.CurrentCell();
-            if (active) m_listener->PositionStrumPicture();
-            model.SetCurrentPointer(model.CellStrumChoice(cell));
-            m_carriedDelay = 0;
-            AddSkippedDelays(0);
-            i = 0;
-            newCell = true;
-            // A pass that took no time (an empty or silent strum without intervals) would spin.
-            if (due == passStart) {
-                due += Msec(kLookAheadMsec);
-                if (!WaitForHandOver(due)) break;
+            // Advance.
+            if (i >= limit) {
+                // The pass over this cell is complete: next cell.
+                previousChord = model.CellChordNumber(cell);
+                ++DemoFlag;
+                model.SetCurrentCell(cell < finish ? cell + 1 : start);
+                cell = model.CurrentCell();
+                if (active) Show([&] { m_listener->PositionStrumPicture(); });
+                model.SetCurrentPointer(model.CellStrumChoice(cell));
+                m_carriedDelay = 0;
+                AddSkippedDelays(0);
+                i = 0;
+                newCell = true;
+                // A pass that took no time (an empty or silent strum without intervals) would spin.
+                if (due == passStart) {
+                    due += Msec(kLookAheadMsec);
+                    if (!WaitForHandOver(due)) break;
+                }
+                passStart = due;
+            } else {
+                if (delay < 0) AddSkippedDelays(i + 1);
+                ++i;
             }
-            passStart = due;
-        } else {
-            if (delay < 0) AddSkippedDelays(i + 1);
-            ++i;
+            if (active && model.CellLimit(cell) == 0) {
+                emptyCellEnd = true;
+                break;
+            }
+            if (DemoFlag == -1) m_stopRequest = true;
         }
-        if (active && model.CellLimit(cell) == 0) {
-            emptyCellEnd = true;
-            break;
-        }
-        if (DemoFlag == -1) m_stopRequest = true;
+    } catch (const std::exception&) {
+        emptyCellEnd = false;
     }
 
     if (emptyCellEnd) {
@@ -290,8 +302,8 @@ void MCI::PlayChord() {
     m_running = false;
     if (MIDIError.empty()) m_output->RemovePending();
     SilenceChord();
-    if (active) m_listener->ShowStrumMarker(false);
-    model.ResetPicks();
+    if (active) Show([&] { m_listener->ShowStrumMarker(false); });
+    Show([&] { model.ResetPicks(); });
     m_model = savedModel;
 }
 

@@ -2,6 +2,7 @@
 // The MIDI state and the chord and strum player: composes and sends every message the program
 // makes, and strums the selected cells of the chord sequence until told to stop.
 #include <array>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -83,7 +84,14 @@ class MCI {
     bool WaitForHandOver(MidiTime& due);
     void ShowLine(int string, bool visible);
     void HideAllLines();
-    void Finish();
+    // Display updates while playing: a failing one is ignored, playing goes on.
+    template <class F>
+    void Show(F&& update) {
+        try {
+            update();
+        } catch (const std::exception&) {
+        }
+    }
 
     std::unique_ptr<MidiOutput> m_output;
     EventPump* m_pump = nullptr;

@@ -365,3 +365,55 @@ TEST_F(PlayerTest, WithSoundOffTheLoopRunsAndLightsLinesButSendsNothing) {
 
 }  // namespace
 }  // namespace tonevane
+
+namespace tonevane {
+namespace {
+
+struct ThrowingListener : test::RecordingListener {
+    void ShowStringLine(int, bool) override { throw std::out_of_range("no such line"); }
+};
+
+struct FaultyModel : test::TableModel {
+    int reads = 0;
+    int failAfter = 1000000;
+    double PickDelay(int element) override {
+        if (++reads > failAfter) throw std::out_of_range("stale cell");
+        return TableModel::PickDelay(element);
+    }
+};
+
+TEST(PlayerFaultTest, AFailingDisplayUpdateLeavesPlayingGoingAndAModelFaultEndsIt) {
+    test::UseBuiltProgramFolder();
+    VirtualEventPump pump;
+    auto output = std::make_unique<RecordingOutput>([&] { return pump.Now(); });
+    RecordingOutput* recording = output.get();
+    MCI mci(std::move(output));
+    MemorySoundSettings settings;
+    MIDIFiler(mci, settings).MidiOutOpenPort();
+    FaultyModel model;
+    model.StrumCellZero(Riff({1, 2}, {0, 10}, {1, 1}, 100, 128, 1));
+    ThrowingListener listener;
+    mci.SetEventPump(&pump);
+    mci.SetModel(&model);
+    mci.SetListener(&listener);
+
+    pump.At(250, [&] { mci.StartStopStrum(); });
+    mci.StartStopStrum();
+    EXPECT_EQ(recording->Bytes().size(), 3u * 2 + 1);  // three passes, then all-notes-off
+
+    model.failAfter = model.reads + 4;
+    recording->Clear();
+    mci.StartStopStrum();  // returns: the fault ended playing
+    EXPECT_FALSE(mci.Running());
+    EXPECT_EQ(recording->Bytes().back(), "BC 7B 00");
+    // Captions still say "Stop Strum"; the next press stops, the one after plays again.
+    mci.StartStopStrum();
+    model.failAfter = 1000000;
+    pump.At(pump.ElapsedMsec() + 150, [&] { mci.StartStopStrum(); });
+    recording->Clear();
+    mci.StartStopStrum();
+    EXPECT_GE(recording->Bytes().size(), 3u);
+}
+
+}  // namespace
+}  // namespace tonevane
