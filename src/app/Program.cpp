@@ -33,7 +33,9 @@
 #include "sound/QtEventPump.h"
 #include "sound/QtSoundSettings.h"
 #include "sound/SoundListener.h"
+#include "strums/AppStrumHost.h"
 #include "strums/PickSequenceClass.h"
+#include "strums/StrumPanel.h"
 #include "strums/StrummerClass.h"
 #include "tasks/AnonChords.h"
 #include "tasks/ChordSelector.h"
@@ -82,6 +84,7 @@ class ProgramSound : public SoundListener, public MidiDialogHost {
         QColor colour((c.colourRgb >> 16) & 0xff, (c.colourRgb >> 8) & 0xff, c.colourRgb & 0xff);
         if (colour == QColor(0, 255, 0)) colour = QColor(0, 155, 0);
         form->StrummerButton->SetCaptionColour(colour);
+        if (strums) strums->SetStrumCaption(c.buttonText, c.colourRgb);
     }
     void SetArrowPointer() override {
         if (form) form->SetBusyPointer(false);
@@ -94,6 +97,7 @@ class ProgramSound : public SoundListener, public MidiDialogHost {
         form->StrummerButton->setEnabled(enabled);
         form->StrummerButton->SetCaptionStyle(style);
         form->StrumM->setEnabled(enabled);
+        if (strums) strums->EnableStrumButton(enabled, style);
     }
     void ShowPlainMessage(const std::string& text) override {
         DialogService().MsgBox(text, kMsgPlain, "");
@@ -112,6 +116,7 @@ class ProgramSound : public SoundListener, public MidiDialogHost {
     AppContext& ctx;
     MDIForm1* form = nullptr;
     Guitar* guitar = nullptr;
+    StrumPanelWiring* strums = nullptr;
     QtSoundSettings settings;
     QtEventPump pump;
     QPointer<MIDI> dialog;
@@ -127,6 +132,8 @@ Program::~Program() {
     // The tasks reach the windows until they are gone.
     m_ctx.Dispatcher().SetHost(nullptr);
     m_tasks.reset();
+    m_sound->strums = nullptr;
+    m_strums.reset();
     m_selector.reset();
     m_ctx.SetGui(nullptr);
     m_form.reset();
@@ -186,6 +193,9 @@ void Program::Build() {
     m_form->SetStoredStrip(m_strip);
     m_strip->SetPictureChosenHandler([this](int i) { m_form->Picture1_GotFocus(i); });
 
+    m_strums = std::make_unique<StrumPanelWiring>(ctx, *m_form, [this] { return m_guitar; });
+    m_sound->strums = m_strums.get();
+
     m_tasks = std::make_unique<ChordTaskSet>(ctx, *this);
     static AnonChordsNamer* namer = nullptr;
     namer = new AnonChordsNamer(ctx, m_form.get());
@@ -216,6 +226,7 @@ void Program::WireHooks() {
         m_selector->Open();
     };
     h.minimised = [this](bool minimised) { m_selector->setVisible(!minimised); };
+    h.strumSetup = [this] { m_strums->OpenPanel(); };
     h.midiSetup = [this] {
         if (!m_sound->dialog) {
             QPixmap face(m_form->Command3D2->size() * m_form->devicePixelRatioF());
@@ -282,7 +293,17 @@ void Program::ScaleWindows() {
     m_form->ScaleControls(scale);
 }
 
-void Program::LoadCaptions() { Language::Mdiform(*m_form); }
+void Program::LoadCaptions() {
+    Language::Mdiform(*m_form);
+    struct StrumCaptions : CaptionTarget {
+        StrumPanel* panel;
+        void SetCaption(const std::string& control, int index, const std::string& text) override {
+            if (panel) panel->SetCaption(control, index, text);
+        }
+    } strum;
+    strum.panel = m_strums->Panel();
+    Language::StrumAdjusterForm(strum);
+}
 
 void Program::DisableChoices() {
     m_form->EnableTaskChoice(false);
@@ -312,7 +333,7 @@ void Program::FillLists() {
     m_selector->FillOutline();
 }
 
-void Program::FillStrumOutline() {}
+void Program::FillStrumOutline() { m_strums->FillStrumOutline(); }
 
 void Program::ShowTutorial(int textNumber) { m_form->ShowTutorial(Text(textNumber)); }
 
@@ -328,6 +349,7 @@ void Program::ShowMainWindow() {
 
 void Program::RecordStripWidth() {
     m_ctx.Dispatcher().StripWidth = static_cast<int16_t>(m_form->StringPanelWidth());
+    m_strums->RecordClosedWidth();
 }
 
 void Program::CopyTunerPicture() {}
@@ -336,8 +358,8 @@ void Program::HideSplash() {
     if (m_helper->About()) m_helper->About()->hide();
 }
 
-void Program::SelectFirstStrum() {}
-void Program::SetStrumTempo() { m_ctx.Release<StrummerClass>(); }
+void Program::SelectFirstStrum() { m_strums->SelectFirstStrum(); }
+void Program::SetStrumTempo() { m_strums->SetStrumTempo(); }
 void Program::SelectStandardTuning() {
     // Until the tuner takes over, the title names the standard tuning the guitar is built with.
     const auto& standard = TuningPresets()[kStandardTuning];
@@ -491,7 +513,7 @@ void Program::SetTipLine(const std::string& text) { m_form->SetTip(text); }
 void Program::RaiseChordTypePanel() { m_form->Panel3D3->SetOuterBevel(Panel3D::Bevel::Raised); }
 void Program::ResetStrumState() {
     m_ctx.Release<PickSequenceClass>();
-    m_ctx.Release<StrummerClass>();
+    m_strums->ResetStrumSettings();
 }
 void Program::ReleaseStrummer() { m_ctx.Release<StrummerClass>(); }
 StoredChordPictures& Program::Picture1() { return *m_strip; }

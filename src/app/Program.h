@@ -22,6 +22,7 @@ class ChordStripWidget;
 class ChordSelector;
 class AnonChords;
 class ProgramSound;
+class StrumPanelWiring;
 
 class Program : public DispatcherHost,
                 public StarterHost,
@@ -153,6 +154,7 @@ class Program : public DispatcherHost,
     std::unique_ptr<Helper> m_helper;
     std::unique_ptr<ChordTaskSet> m_tasks;
     std::unique_ptr<ProgramSound> m_sound;
+    std::unique_ptr<StrumPanelWiring> m_strums;
     std::string m_tuningDescription;
 };
 
