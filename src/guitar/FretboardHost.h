@@ -29,6 +29,9 @@ class FretboardHost {
     // DisplayGuitar without a background picture: the colour of the main window's client area and
     // tab strip.
     virtual void SetBackColour(uint32_t colour) {}
+    // The widest the fretboard window may be, in twips (the client area's free width), so that on
+    // wide screens it shows more of the guitar at the same zoom; 0 keeps the picture's own size.
+    virtual int AvailableWidthTwips() { return 0; }
     // The busy pointer of the main window around DisplayGuitar.
     virtual void SetBusyPointer(bool busy) {}
     // DisplayGuitar places the capo bar from CapoFretPosition and then calls this, so the tuner

@@ -1,5 +1,6 @@
 #include "guitar/FretboardLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -23,6 +24,11 @@ FretboardLayout ComputeLayout(const LayoutInput& in) {
     const double tppX = TwipsPerPixel(in.screen.tx), tppY = TwipsPerPixel(in.screen.ty);
     out.windowWidth =
         static_cast<int32_t>(std::lround(Nearest(w0 * u * in.screen.tx / tppX) * tppX));
+    if (in.widestWindowTwips > out.windowWidth) {
+        const double widest = std::min<double>(in.widestWindowTwips, out.zoomedWidth);
+        out.windowWidth = std::max<int32_t>(
+            out.windowWidth, static_cast<int32_t>(std::lround(std::floor(widest / tppX) * tppX)));
+    }
     out.windowHeight =
         static_cast<int32_t>(std::lround(Nearest(h0 * u * in.screen.ty / tppY) * tppY));
     out.kx = out.zoomedWidth > 0 ? out.windowWidth / out.zoomedWidth : 1;

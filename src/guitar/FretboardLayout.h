@@ -33,6 +33,10 @@ struct LayoutInput {
     double pictureHeightTwips = 0;  // h0
     int32_t letterWidth = 0;        // wl, twips
     int32_t letterHeight = 0;       // hl, twips
+    // A wider window than the picture's own size, when the main window has the room: it shows
+    // more of the zoomed guitar at the same zoom (never more than the whole picture). 0 keeps
+    // the picture's own size.
+    int32_t widestWindowTwips = 0;
 };
 
 struct FretboardLayout {

@@ -156,6 +156,7 @@ void GuitarGraphics::LoadGuitarPicture(const QString& suffix) {
     in.pictureHeightTwips = size.height() * TwipsPerPixel(m_screen.ty);
     in.letterWidth = Guitar::LetterWidthTwips();
     in.letterHeight = Guitar::LetterHeightTwips();
+    if (m_guitar.Host()) in.widestWindowTwips = m_guitar.Host()->AvailableWidthTwips();
     m_layout = ComputeLayout(in);
     const int w = std::max(
         1, static_cast<int>(std::lround(m_layout.windowWidth / TwipsPerPixel(m_screen.tx))));

@@ -205,6 +205,32 @@ TEST(FretboardLayout, BothHandsAreMirrorImagesAboutTheWindowCentre) {
     }
 }
 
+TEST(FretboardLayout, AWiderWindowShowsMoreOfTheGuitarAtTheSameZoom) {
+    for (int16_t hand : {1, -1}) {
+        const FretboardLayout narrow = ComputeLayout(SmallInput(2.0, 1.2, hand, 60));
+        LayoutInput in = SmallInput(2.0, 1.2, hand, 60);
+        in.widestWindowTwips = 2700;
+        const FretboardLayout wide = ComputeLayout(in);
+        EXPECT_EQ(wide.windowWidth, 2700);
+        EXPECT_EQ(wide.windowHeight, narrow.windowHeight);
+        EXPECT_EQ(wide.verticalAdjust, narrow.verticalAdjust);
+        EXPECT_DOUBLE_EQ(wide.kx, 0.75);
+        EXPECT_DOUBLE_EQ(wide.pictureSource.width, 1125);
+        EXPECT_DOUBLE_EQ(wide.pictureSource.left, hand == 1 ? 0 : 375);
+        // The head end stays where it was: right-handed nothing moves, left-handed everything
+        // moves with the right edge.
+        const int32_t shift = hand == 1 ? 0 : 900;
+        for (int j = 0; j <= 14; ++j) EXPECT_EQ(wide.columnLeft[j], narrow.columnLeft[j] + shift);
+        EXPECT_EQ(wide.pegs[2].left, narrow.pegs[2].left + shift);
+        EXPECT_EQ(wide.letters[0].left, narrow.letters[0].left + shift);
+        // Never wider than the whole zoomed picture, never narrower than its own size.
+        in.widestWindowTwips = 99999;
+        EXPECT_EQ(ComputeLayout(in).windowWidth, 3600);
+        in.widestWindowTwips = 100;
+        EXPECT_EQ(ComputeLayout(in).windowWidth, 1800);
+    }
+}
+
 TEST(MarkerTable, HitTestFindsTheFirstColumnAndStringWithStrictEdges) {
     MarkerTable table;
     table.Fill(-50);

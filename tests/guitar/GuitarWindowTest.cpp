@@ -31,6 +31,7 @@ struct RecordingHost : FretboardHost {
     int task = 3;
     int helps = 0;
     int pegTurns = 0;
+    int availableTwips = 0;
     std::string tip = "unset";
     std::vector<std::string> calls;
 
@@ -42,6 +43,7 @@ struct RecordingHost : FretboardHost {
                         (enabled ? " on" : " off"));
     }
     void PegTurned() override { ++pegTurns; }
+    int AvailableWidthTwips() override { return availableTwips; }
     void PlaceStringPanel(bool right) override {
         calls.push_back(right ? "panel right" : "panel left");
     }
@@ -289,6 +291,20 @@ TEST_F(GuitarWindowTest, LeftHandedMirrorsEverythingAboutTheCentre) {
     EXPECT_NEAR(guitar->PegCentre(1, true).x(), w - rightPeg.x(), 0.1);
     // The letters stand right of the nut.
     EXPECT_GT(guitar->LetterCentre(1).x(), guitar->MarkerCentre(0, 1).x());
+}
+
+TEST_F(GuitarWindowTest, OnAWideClientAreaTheWindowShowsMoreOfTheGuitar) {
+    Display();
+    const QPointF fret14 = guitar->MarkerCentre(14, 1);
+    host.availableTwips = 1000 * 15;
+    Display();
+    EXPECT_EQ(guitar->size(), QSize(1000, kDesignPictureHeight));
+    EXPECT_EQ(guitar->MarkerCentre(14, 1), fret14);
+    // The body shows at the right where the window used to end.
+    EXPECT_NE(guitar->grab().toImage().pixelColor(980, 140), QColor(64, 128, 128));
+    host.availableTwips = 5000 * 15;
+    Display();
+    EXPECT_EQ(guitar->width(), 1332);  // the whole zoomed picture: 740 x 1.8
 }
 
 TEST_F(GuitarWindowTest, ABackgroundPictureLeavesTheMainWindowColourAlone) {
