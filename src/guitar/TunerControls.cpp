@@ -1,0 +1,160 @@
+#include "guitar/TunerControls.h"
+
+#include <cmath>
+#include <memory>
+
+#include "app/AppContext.h"
+#include "app/CommandCodes.h"
+#include "app/TaskDispatcher.h"
+#include "guitar/GuitarTuning.h"
+#include "guitar/TunerHost.h"
+#include "music/ChordObject.h"
+
+namespace tonevane {
+
+TunerControls::TunerControls(AppContext& ctx, TunerHost& host) : m_ctx(ctx), m_host(host) {
+    m_ctx.SetFactory<GuitarTuning>(
+        [this] { return std::make_unique<GuitarTuning>(m_ctx, m_host); });
+}
+
+GuitarTuning& TunerControls::Tuner() { return m_ctx.Get<GuitarTuning>(); }
+bool TunerControls::HasTuner() const { return m_ctx.Has<GuitarTuning>(); }
+void TunerControls::ReleaseTuner() { m_ctx.Release<GuitarTuning>(); }
+bool TunerControls::Tuning() const { return m_ctx.Dispatcher().TuningFlag; }
+
+int TunerControls::FloodPercent() const {
+    return static_cast<int>(std::lround(100.0 - m_interval / 48.0));
+}
+
+void TunerControls::OpenTuner() {
+    if (Tuning()) return;
+    m_host.SetBusyPointer(true);
+    m_interval = kStartInterval;
+    m_host.SetFloodPercent(FloodPercent());
+    m_ctx.Dispatcher().PendingCommand = kCodeOpenTuner;
+    Tuner().StartTuner();
+    m_host.SetBusyPointer(false);
+}
+
+void TunerControls::Finish() {
+    if (!Tuning()) return;
+    m_host.ClickStringButton(m_soundingString - 1, false);
+    // Whatever still sounds of the tuner ends with it.
+    NoteOff();
+    bool changeTask = false;
+    Tuner().StopTuner(changeTask);
+    if (changeTask) {
+        m_host.SelectTab(kTaskDesigner - 1);
+    } else if (auto task = m_ctx.Dispatcher().HoldCurrentTask()) {
+        try {
+            task->Initialize();
+        } catch (...) {
+            // A task that cannot set itself up again keeps what it shows.
+        }
+    }
+    ReleaseTuner();
+}
+
+void TunerControls::Combo1Click() {
+    m_ctx.Dispatcher().PendingCommand = kCodeTuningPreset;
+    if (Tuning())
+        Tuner().Executive();
+    else
+        Tuner().Change();
+}
+
+void TunerControls::Spin1SpinDown() {
+    const int h = m_host.Orientation();
+    const int capo = m_host.CapoFretPosition();
+    const int limit = h == 1 ? 0 : 11;
+    if (m_ctx.Get<ChordObject>().Count() == 0 && capo != limit)
+        m_host.SetCapoFretPosition(static_cast<int16_t>(capo - h));
+    m_host.StartTimer1();
+}
+
+void TunerControls::Spin1SpinUp() {
+    const int h = m_host.Orientation();
+    const int capo = m_host.CapoFretPosition();
+    const int limit = h == 1 ? 11 : 0;
+    if (m_ctx.Get<ChordObject>().Count() == 0 && capo != limit)
+        m_host.SetCapoFretPosition(static_cast<int16_t>(capo + h));
+    m_host.StartTimer1();
+}
+
+void TunerControls::Timer1Tick() {
+    m_ctx.Dispatcher().PendingCommand = kCodeCapoMoved;
+    Tuner().Executive();
+}
+
+void TunerControls::Spin2SpinDown() {
+    m_interval = std::min(m_interval + kIntervalStep, kMaxInterval);
+    m_host.SetFloodPercent(FloodPercent());
+    m_host.SetTimer2Interval(1);
+}
+
+void TunerControls::Spin2SpinUp() {
+    m_interval -= kIntervalStep;
+    if (m_interval <= 0) m_interval = kMinInterval;
+    m_host.SetFloodPercent(FloodPercent());
+    m_host.SetTimer2Interval(1);
+}
+
+void TunerControls::NoteOff() {
+    if (m_noteOn) m_host.PlayNote(m_note, false);
+    m_noteOn = false;
+}
+
+void TunerControls::StringButtonClicked(int index, bool pressed) {
+    if (!Tuning() || index < 0 || index > 5) return;
+    const int string = index + 1;
+    const int note = m_ctx.Get<ChordObject>().Note(string);
+    if (pressed) {
+        // The window has just sounded the new string; silence the one repeating before it.
+        if (m_noteOn && m_note != note) m_host.PlayNote(m_note, false);
+        if (m_soundingString != string) {
+            m_host.SetStringHighlight(m_soundingString - 1, true);
+            m_host.ShowStringMarker(m_soundingString, true);
+            if (m_host.StringButtonDown(m_soundingString - 1))
+                m_host.SetStringButtonQuietly(m_soundingString - 1, false);
+        }
+        m_soundingString = static_cast<int16_t>(string);
+        m_noteOn = true;
+        m_note = note;
+        m_host.StartTimer2(1);
+    } else {
+        m_host.PlayNote(note, false);
+        // A capo move may have changed the string's note since it was switched on.
+        if (m_noteOn && m_note != note) m_host.PlayNote(m_note, false);
+        m_noteOn = false;
+        m_host.StopTimer2();
+        m_host.ShowStringMarker(m_soundingString, true);
+        m_host.SetStringHighlight(m_soundingString - 1, true);
+    }
+}
+
+void TunerControls::Timer2Tick() {
+    const int s = m_soundingString;
+    if (m_noteOn) {
+        m_noteOn = false;
+        m_host.ShowStringMarker(s, false);
+        m_host.SetStringHighlight(s - 1, false);
+        m_host.PlayNote(m_note, false);
+        m_host.StartTimer2(kRestMs);
+    } else {
+        m_noteOn = true;
+        m_host.ShowStringMarker(s, true);
+        m_host.SetStringHighlight(s - 1, true);
+        m_note = m_ctx.Get<ChordObject>().Note(s);
+        m_host.PlayNote(m_note, true);
+        m_host.StartTimer2(m_interval);
+    }
+}
+
+void TunerControls::PegTurned() {
+    m_ctx.Dispatcher().PendingCommand = kCodePegTurned;
+    Tuner().Executive();
+}
+
+void TunerControls::PositionCapo() { Tuner().PositionCapo(); }
+
+}  // namespace tonevane
