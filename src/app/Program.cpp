@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include "app/Language.h"
 #include "app/ProgramFolder.h"
 #include "app/StringTable.h"
+#include "guidance/ControlTips.h"
 #include "guidance/ExpertClass.h"
 #include "guitar/Guitar.h"
 #include "guitar/GuitarGraphics.h"
@@ -60,6 +62,39 @@ class DialogReporter : public MidiErrorReporter {
                      int helpContext) override {
         DialogService().MsgBox(text, flags, title, helpContext);
     }
+};
+
+// The tips of the tasks' pictures: Standards(i) has its own tip, Picture1(i) the current task's.
+class PictureTips : public QObject {
+  public:
+    PictureTips(AppContext& ctx, MDIForm1& form, ChordStripWidget& strip,
+                StandardChordPanel& standards)
+        : QObject(&form), m_ctx(ctx), m_form(form), m_strip(strip), m_standards(standards) {
+        strip.installEventFilter(this);
+        for (int i = 0; i < 16; ++i)
+            if (strip.Picture(i)) strip.Picture(i)->installEventFilter(this);
+        for (int i = 0; i < 5; ++i) standards.Picture(i)->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Pictures made later (stored chords) are watched from the moment they appear.
+        if (watched == &m_strip && event->type() == QEvent::ChildAdded)
+            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        if (event->type() != QEvent::Enter) return false;
+        for (int i = 0; i < 5; ++i)
+            if (watched == m_standards.Picture(i)) m_form.SetTip(ControlTip(TipControl::Standards));
+        for (int i = 0; i < 16; ++i)
+            if (m_strip.Picture(i) && watched == m_strip.Picture(i))
+                m_ctx.Dispatcher().ContextMovesCurrentTask(TaskControl::Picture1, i);
+        return false;
+    }
+
+  private:
+    AppContext& m_ctx;
+    MDIForm1& m_form;
+    ChordStripWidget& m_strip;
+    StandardChordPanel& m_standards;
 };
 
 }  // namespace
@@ -192,6 +227,7 @@ void Program::Build() {
     m_strip = new ChordStripWidget(&ctx);
     m_form->SetStoredStrip(m_strip);
     m_strip->SetPictureChosenHandler([this](int i) { m_form->Picture1_GotFocus(i); });
+    new PictureTips(ctx, *m_form, *m_strip, *m_standards);
 
     m_strums = std::make_unique<StrumPanelWiring>(ctx, *m_form, [this] { return m_guitar; });
     m_sound->strums = m_strums.get();
@@ -429,6 +465,8 @@ void Program::EnableAfterStart() {
     m_form->EnableSetup(true);
     m_form->EnableTaskChoice(true);
     m_form->setEnabled(true);
+    // The Strum button takes the keys 1..6 for the strings.
+    m_form->StrummerButton->setFocus();
 }
 
 void Program::SetReady() { m_ctx.Dispatcher().Ready = true; }
