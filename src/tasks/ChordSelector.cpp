@@ -78,6 +78,11 @@ ChordSelector::ChordSelector(AppContext& ctx, ChordTaskWindows& windows, QWidget
 void ChordSelector::FillOutline() {
     const ChordFiler& filer = m_ctx.Get<ChordFiler>();
     m_outline->clear();
+    m_filledTypes = filer.NumberChordTypes;
+    m_lastShown = 0;
+    m_tree.Rebuild();
+    // Before the chord types are read there is nothing to choose.
+    if (filer.NumberChordTypes <= 0) return;
     QTreeWidgetItem* head = nullptr;
     for (const ChordOutlineItem& entry : ChordSelectorOutline(filer)) {
         auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(entry.Text)});
@@ -92,8 +97,6 @@ void ChordSelector::FillOutline() {
     }
     m_tree.Rebuild();
     for (int i = 0; i < m_tree.Count(); ++i) m_tree.SetExpanded(i, false);
-    m_filledTypes = filer.NumberChordTypes;
-    m_lastShown = 0;
 }
 
 void ChordSelector::Place(const QPoint& topLeft) { move(topLeft); }
@@ -122,7 +125,7 @@ void ChordSelector::Activated() {
 
 void ChordSelector::Outline1_Click() {
     QTreeWidgetItem* item = m_outline->currentItem();
-    if (!item) return;
+    if (!item || item->data(0, kDataRole).toInt() < 0) return;
     TaskDispatcher& dispatcher = m_ctx.Dispatcher();
     m_ctx.Get<ChordObject>().Subscript =
         static_cast<std::int16_t>(item->data(0, kDataRole).toInt());
