@@ -70,10 +70,7 @@ Guitar::Guitar(ChordObject& chords, const ChordFiler& filer, QWidget* parent)
     m_demoButton = new QPushButton(this);
     m_demoButton->setGeometry(0, 0, 24, 24);
     m_demoButton->hide();
-    connect(m_demoButton, &QPushButton::pressed, this, [this] {
-        const QPoint local = m_demoButton->mapFromGlobal(QCursor::pos());
-        if (m_host) m_host->DemoButtonPressed(static_cast<int>(PixelsToTwips(local.y())));
-    });
+    m_demoButton->installEventFilter(this);
     connect(this, &SurfaceWidget::MouseMove, this, &Guitar::OnMouseMove);
     connect(this, &SurfaceWidget::MouseDown, this, &Guitar::OnMouseDown);
 }
@@ -143,6 +140,15 @@ void Guitar::OnMouseDown(int button, int, double x, double y) {
     // The click acts on what the hit test under the pointer found.
     m_model->PointerMove(tx, ty);
     m_model->MouseDown(left);
+}
+
+bool Guitar::eventFilter(QObject* watched, QEvent* event) {
+    // The tour calibrates itself from where within the button the pointer went down.
+    if (watched == m_demoButton && event->type() == QEvent::MouseButtonPress && m_host) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        m_host->DemoButtonPressed(static_cast<int>(PixelsToTwips(mouse->position().y())));
+    }
+    return SurfaceWidget::eventFilter(watched, event);
 }
 
 void Guitar::leaveEvent(QEvent* event) {

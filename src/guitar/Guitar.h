@@ -80,6 +80,7 @@ class Guitar : public SurfaceWidget, private FretboardListener {
   protected:
     void PaintOverlay(QPainter& painter) override;
     void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // FretboardListener

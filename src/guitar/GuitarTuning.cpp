@@ -251,8 +251,7 @@ void GuitarTuning::PositionCapo() { m_host.PlaceCapoBar(m_host.CapoFretPosition(
 void GuitarTuning::EnablePegs(bool on) {
     // The pegs turn only inside the tuner and only while no chord is stored: stored chords keep
     // the tuning they were made with.
-    const bool allowed =
-        m_ctx.Dispatcher().TuningFlag && m_ctx.Get<ChordObject>().Count() == 0;
+    const bool allowed = m_ctx.Dispatcher().TuningFlag && m_ctx.Get<ChordObject>().Count() == 0;
     m_host.EnablePegs(on && allowed);
 }
 

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSettings>
 #include <QTimer>
 #include <cmath>
@@ -44,6 +45,8 @@ struct RecordingHost : FretboardHost {
     }
     void PegTurned() override { ++pegTurns; }
     int AvailableWidthTwips() override { return availableTwips; }
+    int demoY = -1;
+    void DemoButtonPressed(int y) override { demoY = y; }
     void PlaceStringPanel(bool right) override {
         calls.push_back(right ? "panel right" : "panel left");
     }
@@ -305,6 +308,17 @@ TEST_F(GuitarWindowTest, OnAWideClientAreaTheWindowShowsMoreOfTheGuitar) {
     host.availableTwips = 5000 * 15;
     Display();
     EXPECT_EQ(guitar->width(), 1332);  // the whole zoomed picture: 740 x 1.8
+}
+
+TEST_F(GuitarWindowTest, TheHiddenDemoButtonHandsOnWhereItWasPressed) {
+    Display();
+    QPushButton* button = guitar->DemoButton();
+    EXPECT_FALSE(button->isVisible());
+    button->show();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 5), button->mapToGlobal(QPointF(3, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &press);
+    EXPECT_EQ(host.demoY, 75);  // 5 pixels, in twips
 }
 
 TEST_F(GuitarWindowTest, ABackgroundPictureLeavesTheMainWindowColourAlone) {
