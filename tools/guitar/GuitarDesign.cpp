@@ -348,6 +348,20 @@ void DrawHead(QPainter& p, const Design& d) {
     diamond.lineTo(22, cy + 5);
     diamond.closeSubpath();
     p.fillPath(diamond, QColor(225, 232, 230));
+    // The truss-rod cover: a small black bell with a cream edge and two screws.
+    QPainterPath bell;
+    bell.moveTo(d.nutX - 3, cy - 9);
+    bell.cubicTo(d.nutX - 12, cy - 9, d.nutX - 20, cy - 6, d.nutX - 24, cy);
+    bell.cubicTo(d.nutX - 20, cy + 6, d.nutX - 12, cy + 9, d.nutX - 3, cy + 9);
+    bell.closeSubpath();
+    p.setPen(QPen(QColor(225, 214, 190), 0.8));
+    p.setBrush(QColor(18, 12, 10));
+    p.drawPath(bell);
+    for (double y : {cy - 5.0, cy + 5.0}) {
+        p.setPen(QPen(QColor(60, 60, 64), 0.4));
+        p.setBrush(QColor(200, 200, 206));
+        p.drawEllipse(QPointF(d.nutX - 8, y), 1.2, 1.2);
+    }
     // String posts with their washers.
     for (int i = 1; i <= 6; ++i) {
         const QPointF c(d.PostX(i), d.PostY(i));
