@@ -5,6 +5,7 @@
 // fretboard's host.
 #include <QColor>
 #include <QPointer>
+#include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
