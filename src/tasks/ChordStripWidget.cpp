@@ -132,6 +132,8 @@ void ChordStripWidget::SetPictureBorder(int index, bool border) {
 void ChordStripWidget::DrawChord(int index, const DiagramRequest& chord) {
     if (!PictureExists(index)) return;
     m_drawn[index] = chord;
+    // Drawing the grid leaves the picture without its border, as a fresh picture.
+    m_pictures[index]->SetBorder(false);
     Surface& s = m_pictures[index]->surface();
     ChordGraphics::DrawFretPic(s, chord.leftHanded);
     ChordGraphics::DrawDots(s, chord, CurrentScreenScale().FontFactor());

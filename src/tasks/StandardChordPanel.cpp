@@ -86,6 +86,7 @@ void StandardChordPanel::SetPictureBorder(int index, bool border) {
 void StandardChordPanel::DrawGrid(int index, bool leftHanded) {
     m_leftHanded[index] = leftHanded;
     m_hasDots[index] = false;
+    m_pictures[index]->SetBorder(false);
     ChordGraphics::DrawFretPic(m_pictures[index]->surface(), leftHanded);
     m_pictures[index]->update();
 }
