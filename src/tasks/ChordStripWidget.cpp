@@ -55,7 +55,11 @@ void ChordStripWidget::Relayout() {
     surface().Cls();
     for (int i = 0; i < kPictures; ++i) {
         if (!m_pictures[i]) continue;
-        if (m_drawn[i]) DrawChord(i, *m_drawn[i]);
+        if (m_drawn[i]) {
+            const bool border = m_pictures[i]->Border();
+            DrawChord(i, *m_drawn[i]);
+            m_pictures[i]->SetBorder(border);
+        }
         if (!m_labels[i].empty()) Print(i);
     }
 }
