@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "app/Language.h"
+#include "app/Program.h"
+#include "app/ScriptedDialogs.h"
+#include "app/StringTable.h"
+#include "guidance/ExpertClass.h"
+#include "guitar/Guitar.h"
+#include "music/ChordObject.h"
+#include "support/TestHome.h"
+#include "ui/MDIForm1.h"
+
+namespace tonevane {
+namespace {
+
+// The whole program started as a user starts it, the demonstration question answered by script.
+class ProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // The MIDI output is a log file: no sound system needed and no error boxes.
+        setenv("TONEVANE_MIDI_LOG", home.file("midi.log").c_str(), 1);
+        Program::Options options;
+        options.installDialogs = false;
+        program = std::make_unique<Program>(options);
+    }
+    void TearDown() override {
+        program.reset();
+        unsetenv("TONEVANE_MIDI_LOG");
+    }
+
+    test::TestHome home;
+    ScriptedDialogs dialogs;
+    ScopedDialogService service{dialogs};
+    std::unique_ptr<Program> program;
+};
+
+TEST_F(ProgramTest, StartUpEntersStandardChordsShowingCMajorAndAsksForTheDemonstration) {
+    dialogs.AnswerMsgBox(kAnswerNo);
+    program->Start();
+    QApplication::processEvents();
+    AppContext& ctx = program->Context();
+    TaskDispatcher& d = ctx.Dispatcher();
+    EXPECT_TRUE(d.Ready);
+    EXPECT_FALSE(d.DemoFlag);
+    EXPECT_EQ(d.CurrentTaskNumber, 1);
+    EXPECT_EQ(d.PreviousTaskNumber, 2);
+    EXPECT_EQ(d.FloatingWindowState, kFloatAboutHidden);
+    ASSERT_NE(d.CurrentTask(), nullptr);
+    auto& chords = ctx.Get<ChordObject>();
+    EXPECT_EQ(chords.Root(), 4);
+    EXPECT_EQ(chords.Subscript, 0);
+
+    // The question: texts 18, 17, 19, a line feed and 20; Yes/No with No the default; help 90.
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    const std::string& call = dialogs.Calls()[0];
+    EXPECT_NE(call.find("MsgBox 292"), std::string::npos) << call;
+    std::string question = DemonstrationQuestion(1);
+    question.replace(question.find('\n'), 1, "\\n");  // the record writes the line feed as \n
+    EXPECT_NE(call.find("\"\" \"" + question + "\""), std::string::npos) << call;
+    EXPECT_NE(call.find("help=90"), std::string::npos) << call;
+
+    MDIForm1& form = program->Form();
+    EXPECT_TRUE(form.isEnabled());
+    EXPECT_TRUE(form.SSTab1->isEnabled());
+    EXPECT_TRUE(form.Frame3d4->isEnabled());
+    EXPECT_TRUE(form.GroupPush3D1[3]->Value());  // C
+    EXPECT_FALSE(form.Shape1[0]->isHidden());
+    EXPECT_FALSE(form.Panel3d4->isHidden());
+    EXPECT_EQ(form.Label3->text().toStdString(), "C " + form.Panel3D3->Caption().toStdString());
+    // The task's tips replaced "PLEASE WAIT FOR THE GUITAR TO BE LOADED".
+    const std::string tutorial = form.Label2->toPlainText().toStdString();
+    EXPECT_EQ(tutorial, ctx.Get<ExpertClass>().TutorialText());
+    EXPECT_EQ(tutorial.find(Text(41)), std::string::npos);
+    EXPECT_EQ(form.HelpContextId(), 10);
+    EXPECT_TRUE(program->Fretboard().isVisible());
+    EXPECT_EQ(form.windowTitle().toStdString(),
+              "TONEVANE - Untitled sequence - Standard tuning - E A D G B E");
+}
+
+TEST_F(ProgramTest, YesToTheQuestionRaisesTheDemonstrationFlagBeforeTheWindowIsHandedOver) {
+    dialogs.AnswerMsgBox(kAnswerYes);
+    program->Start();
+    EXPECT_TRUE(program->Context().Dispatcher().DemoFlag);
+    EXPECT_TRUE(program->Context().Dispatcher().Ready);
+}
+
+TEST_F(ProgramTest, TabSwitchesAfterStartUpAndTheStoredChordsRefusal) {
+    dialogs.AnswerMsgBox(kAnswerNo);
+    program->Start();
+    MDIForm1& form = program->Form();
+    TaskDispatcher& d = program->Context().Dispatcher();
+    form.SSTab1->setCurrentIndex(2);
+    EXPECT_EQ(d.CurrentTaskNumber, 3);
+    EXPECT_FALSE(form.List1->isHidden());
+    dialogs.AnswerMsgBox(kAnswerOk);
+    form.SSTab1->setCurrentIndex(3);  // nothing stored: refused, back to Unknown chords
+    EXPECT_EQ(d.CurrentTaskNumber, 3);
+    EXPECT_EQ(form.SSTab1->currentIndex(), 2);
+    EXPECT_NE(dialogs.CallsText().find(Text(61)), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tonevane
