@@ -19,8 +19,10 @@
 #include "app/StringTable.h"
 #include "guidance/ControlTips.h"
 #include "guidance/ExpertClass.h"
+#include "guitar/AppTunerHost.h"
 #include "guitar/Guitar.h"
 #include "guitar/GuitarGraphics.h"
+#include "guitar/TunerPanel.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
 #include "music/ChordTypeLists.h"
@@ -169,6 +171,7 @@ Program::~Program() {
     m_tasks.reset();
     m_sound->strums = nullptr;
     m_strums.reset();
+    m_tuner.reset();
     m_selector.reset();
     m_ctx.SetGui(nullptr);
     m_form.reset();
@@ -229,6 +232,7 @@ void Program::Build() {
     m_strip->SetPictureChosenHandler([this](int i) { m_form->Picture1_GotFocus(i); });
     new PictureTips(ctx, *m_form, *m_strip, *m_standards);
 
+    m_tuner = std::make_unique<TunerWiring>(ctx, *m_form, [this] { return m_guitar; });
     m_strums = std::make_unique<StrumPanelWiring>(ctx, *m_form, [this] { return m_guitar; });
     m_sound->strums = m_strums.get();
 
@@ -263,6 +267,8 @@ void Program::WireHooks() {
     };
     h.minimised = [this](bool minimised) { m_selector->setVisible(!minimised); };
     h.strumSetup = [this] { m_strums->OpenPanel(); };
+    // Command3d4, the timers 1 and 2 and the string buttons' tuning side belong to the tuner.
+    m_tuner->InstallHooks();
     h.midiSetup = [this] {
         if (!m_sound->dialog) {
             QPixmap face(m_form->Command3D2->size() * m_form->devicePixelRatioF());
@@ -367,6 +373,7 @@ void Program::FillLists() {
                            ChordMenuCaptions(filer, ChordMenu::Minor),
                            ChordMenuCaptions(filer, ChordMenu::Augmented), diminished);
     m_selector->FillOutline();
+    m_tuner->FillTuningTypes();
 }
 
 void Program::FillStrumOutline() { m_strums->FillStrumOutline(); }
@@ -388,7 +395,7 @@ void Program::RecordStripWidth() {
     m_strums->RecordClosedWidth();
 }
 
-void Program::CopyTunerPicture() {}
+void Program::CopyTunerPicture() { m_tuner->CopyTunerPicture(); }
 
 void Program::HideSplash() {
     if (m_helper->About()) m_helper->About()->hide();
@@ -397,13 +404,8 @@ void Program::HideSplash() {
 void Program::SelectFirstStrum() { m_strums->SelectFirstStrum(); }
 void Program::SetStrumTempo() { m_strums->SetStrumTempo(); }
 void Program::SelectStandardTuning() {
-    // Until the tuner takes over, the title names the standard tuning the guitar is built with.
-    const auto& standard = TuningPresets()[kStandardTuning];
-    std::string description = std::string(standard.ListText) + Text(120);
-    const auto& filer = m_ctx.Get<ChordFiler>();
-    for (int16_t note : standard.OpenStrings)
-        description += " " + filer.Notes((note + 11) % 12 + 1);
-    SetTuningDescription(description);
+    m_tuner->SelectStandardTuning();
+    SetTuningDescription(m_tuner->TuningDescription());
 }
 
 void Program::SetTuningDescription(const std::string& description) {
@@ -435,6 +437,7 @@ void Program::BuildGuitar() {
         graphics.DisplayGuitar();
     }
     m_form->PositionGuitar();
+    m_tuner->GuitarLaidOut();
     QCoreApplication::processEvents();
 }
 
@@ -483,7 +486,7 @@ void Program::SetStringButton(int string, uint32_t colour, bool enabled) {
     m_form->SSRibbon1[string - 1]->setEnabled(enabled);
 }
 
-void Program::PegTurned() { m_ctx.Dispatcher().PendingCommand = kCodePegTurned; }
+void Program::PegTurned() { m_tuner->PegTurned(); }
 
 void Program::PlaceStringPanel(bool rightHanded) {
     m_form->SetStringPanelSide(rightHanded);
@@ -492,7 +495,7 @@ void Program::PlaceStringPanel(bool rightHanded) {
 }
 
 void Program::SetBackColour(uint32_t colour) { m_form->SetClientBackColour(FromColourRef(colour)); }
-void Program::PositionCapo() {}
+void Program::PositionCapo() { m_tuner->PositionCapo(); }
 void Program::GuitarDisplayed() { PlaceGuitar(); }
 
 void Program::PlaceGuitar() {
@@ -510,6 +513,8 @@ void Program::PlaceGuitar() {
 }
 
 void Program::UpdateTitle() {
+    if (m_tuner && !m_tuner->TuningDescription().empty())
+        m_tuningDescription = m_tuner->TuningDescription();
     auto& seq = m_ctx.Get<SequenceClass>();
     m_form->setWindowTitle(QString::fromStdString(seq.Title(m_tuningDescription)));
 }
@@ -519,7 +524,7 @@ void Program::UpdateTitle() {
 void Program::WriteNotes(bool known) { m_form->WriteNotes(known); }
 void Program::SetRootPictureVisible(bool visible) { m_form->Image1->setVisible(visible); }
 void Program::PressRootButton(int index) { m_form->PressRootButton(index); }
-int Program::TuningListIndex() { return 0; }
+int Program::TuningListIndex() { return m_tuner->TuningListIndex(); }
 void Program::List1Clear() { m_form->List1->clear(); }
 int Program::List1ListIndex() { return m_form->List1->currentRow(); }
 void Program::SetList1Yellow() {

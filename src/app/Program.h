@@ -23,6 +23,7 @@ class ChordSelector;
 class AnonChords;
 class ProgramSound;
 class StrumPanelWiring;
+class TunerWiring;
 
 class Program : public DispatcherHost,
                 public StarterHost,
@@ -155,6 +156,7 @@ class Program : public DispatcherHost,
     std::unique_ptr<ChordTaskSet> m_tasks;
     std::unique_ptr<ProgramSound> m_sound;
     std::unique_ptr<StrumPanelWiring> m_strums;
+    std::unique_ptr<TunerWiring> m_tuner;
     std::string m_tuningDescription;
 };
 

@@ -9,7 +9,7 @@ tonevane_qt_library(tv_app_ui
 
 tonevane_qt_library(tv_program
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/Program.cpp
-    DEPS tv_app_ui tv_ui tv_guitar_ui tv_tasks_ui tv_tasks tv_strums_app tv_strums_ui tv_sound_ui tv_sound tv_sound_backends tv_strums
+    DEPS tv_app_ui tv_ui tv_guitar_tuning_app tv_guitar_ui tv_tasks_ui tv_tasks tv_strums_app tv_strums_ui tv_sound_ui tv_sound tv_sound_backends tv_strums
          tv_guidance tv_sequence tv_music tv_platform tv_app_frame tv_app_core)
 
 if(NOT TONEVANE_CORE_ONLY)
