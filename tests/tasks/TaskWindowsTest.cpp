@@ -171,6 +171,28 @@ TEST(ChordStrip, PicturesAreMadeInARowAndRemovedWithTheirLabels) {
     EXPECT_TRUE(stage.realStrip.Picture(0)->Border());
 }
 
+TEST(ChordStrip, PictureClickShowsThatChordUnlessTheSequenceOrTheDemoHasThePictures) {
+    WindowStage stage;
+    stage.Enter(kTaskStandard);
+    stage.Exec(kCodeStore);
+    stage.ChooseChord(8, 0);
+    stage.Exec(kCodeStore);
+    ASSERT_EQ(stage.Chords().Count(), 2);
+    stage.Dispatcher().DemoFlag = true;
+    stage.realStrip.PictureChosen(1);
+    EXPECT_EQ(stage.Dispatcher().CurrentTaskNumber, kTaskStandard);
+    stage.Dispatcher().DemoFlag = false;
+    stage.ctx.Get<SequenceClass>().Active = kTrue;
+    stage.realStrip.PictureChosen(1);
+    EXPECT_EQ(stage.Dispatcher().CurrentTaskNumber, kTaskStandard);
+    stage.ctx.Get<SequenceClass>().Active = kFalse;
+    stage.realStrip.PictureChosen(1);
+    EXPECT_EQ(stage.Dispatcher().CurrentTaskNumber, kTaskStored);
+    EXPECT_EQ(stage.Chords().Selection, 2);
+    EXPECT_EQ(stage.Chords().Record(0).Fret, stage.Chords().Record(2).Fret);
+    EXPECT_TRUE(stage.realStrip.Picture(1)->Border());
+}
+
 TEST(ChordStrip, LongLabelIsShrunkToThePictureWidth) {
     WindowStage stage;
     stage.realStrip.PrintLabel(0, "C");
