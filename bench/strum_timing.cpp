@@ -17,8 +17,13 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+#include <fstream>
+
+#include "sound/FluidSynthOutput.h"
 #include "sound/MCI.h"
 #include "sound/MIDIFiler.h"
+#include "sound/MidiBackends.h"
 #include "sound/QtEventPump.h"
 #include "sound/RecordingOutput.h"
 
@@ -275,6 +280,151 @@ RunResult PlayCounted(double seconds, BusyWindow* load, long calibration) {
     return r;
 }
 
+// ------------------------------------------------------------------ the built-in synthesiser
+
+// Woodblock picks an eighth apart at 120 beats a minute: short sounds whose onsets stand out.
+class WoodblockModel : public BenchModel {
+  public:
+    WoodblockModel() {
+        strum.clear();
+        for (int p = 0; p < 8; ++p) strum.push_back({1, p == 0 ? 0.0 : 250.0, 1.0});
+        strum.push_back({1, -(2000.0 - 7 * 250.0) - 1, 0});
+    }
+};
+
+// Hands the messages to a synthesiser that is already rendering; "opening" it is a no-op.
+class Prepared : public MidiOutput {
+  public:
+    explicit Prepared(FluidSynthOutput& synth) : m_synth(synth) {}
+    std::string Open(int) override { return ""; }
+    void Send(MidiShortMessage m) override { m_synth.Send(m); }
+    void SendAt(MidiShortMessage m, MidiTime due) override {
+        if (MessageStatus(m) == kMidiStatusNoteOn && MessageData2(m) > 0) pending.push_back(due);
+        m_synth.SendAt(m, due);
+    }
+    void RemovePending() override {
+        const MidiTime now = MidiClock::now();
+        std::erase_if(pending, [&](MidiTime due) { return due > now; });
+        m_synth.RemovePending();
+    }
+    std::vector<MidiTime> pending;  // note-ons handed over and not taken back
+    void Close() override {}
+    std::optional<std::string> ProductName(int id) override { return m_synth.ProductName(id); }
+
+  private:
+    FluidSynthOutput& m_synth;
+};
+
+// The sample indexes where a sound starts after a quiet spell, from a 16-bit stereo WAV file.
+std::vector<double> OnsetsInWav(const std::string& path, double& rate) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+    std::vector<double> onsets;
+    rate = 44100;
+    size_t pos = 12;
+    const auto u32 = [&](size_t at) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at])) |
+               static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
+               static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
+               static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
+    };
+    while (pos + 8 <= bytes.size()) {
+        const std::string id(bytes.data() + pos, 4);
+        const uint32_t size = u32(pos + 4);
+        if (id == "fmt ") rate = u32(pos + 12);
+        if (id == "data") {
+            const size_t frames = std::min<size_t>(size, bytes.size() - pos - 8) / 4;
+            const auto* samples = reinterpret_cast<const int16_t*>(bytes.data() + pos + 8);
+            int peak = 1;
+            for (size_t i = 0; i < frames * 2; ++i) peak = std::max(peak, std::abs(samples[i]));
+            const int loud = peak / 10;
+            const int quiet = peak / 50;
+            // Armed after 10 ms below the quiet level; the onset is the first sample above it.
+            size_t quietFrames = 0;
+            bool armed = false;
+            long firstAbove = -1;
+            for (size_t f = 0; f < frames; ++f) {
+                const int level = std::max(std::abs(samples[2 * f]), std::abs(samples[2 * f + 1]));
+                if (level < quiet) {
+                    if (++quietFrames > rate / 100) {
+                        armed = true;
+                        firstAbove = -1;
+                    }
+                    continue;
+                }
+                quietFrames = 0;
+                if (armed && firstAbove < 0) firstAbove = static_cast<long>(f);
+                if (armed && level >= loud) {
+                    onsets.push_back(static_cast<double>(firstAbove));
+                    armed = false;
+                }
+            }
+            break;
+        }
+        pos += 8 + size + (size & 1);
+    }
+    return onsets;
+}
+
+void PlayIntoFluidSynth(double seconds, BusyWindow* load) {
+    const std::string soundFont = FindSoundFont("");
+    if (soundFont.empty()) {
+        std::printf("built-in synthesiser: skipped, no SoundFont\n");
+        return;
+    }
+    const std::string wav =
+        (std::filesystem::temp_directory_path() / "tonevane_strum_timing.wav").string();
+    std::vector<double> modelMs;
+    double rate = 0;
+    std::vector<double> onsets;
+    int notes = 0;
+    {
+        FluidSynthOutput synth;
+        const std::string error = synth.OpenToFile(soundFont, wav);
+        if (!error.empty()) {
+            std::printf("built-in synthesiser: skipped, %s\n", error.c_str());
+            return;
+        }
+        QtEventPump pump;
+        WoodblockModel model;
+        MemorySoundSettings settings;
+        auto prepared = std::make_unique<Prepared>(synth);
+        Prepared* handedOver = prepared.get();
+        MCI mci(std::move(prepared));
+        mci.SetEventPump(&pump);
+        mci.SetModel(&model);
+        MIDIFiler(mci, settings).MidiOutOpenPort();
+        mci.InstrumentType = 115;  // woodblock
+        mci.MidiVolume = 100;
+        mci.InitialiseSound();
+        mci.Delay(300);  // the instrument's samples are loaded
+        if (load) {
+            load->running = true;
+            load->update();
+        }
+        QTimer::singleShot(static_cast<int>(seconds * 1000), [&] { mci.StartStopStrum(); });
+        mci.StartStopStrum();
+        if (load) load->running = false;
+        mci.Delay(500);  // the last sound dies away into the file
+        notes = static_cast<int>(handedOver->pending.size());
+        modelMs = ModelTimes(model.strum, 4096);
+    }
+    onsets = OnsetsInWav(wav, rate);
+    if (!std::getenv("TONEVANE_KEEP_WAV")) std::filesystem::remove(wav);
+    std::vector<double> error;
+    for (size_t k = 0; k < onsets.size() && k < modelMs.size(); ++k) {
+        const double heardMs = (onsets[k] - onsets[0]) * 1000 / rate;
+        error.push_back(std::fabs(heardMs - (modelMs[k] - modelMs[0])));
+    }
+    const Stats s = StatsOf(error);
+    std::printf(
+        "built-in synthesiser into a file in real time: %zu onsets heard of %d notes played, %s\n",
+        onsets.size(), notes, std::filesystem::path(soundFont).filename().c_str());
+    std::printf(
+        "    onset in the audio vs model (from the first)  median %.3f  p99 %.3f  max %.3f ms\n",
+        s.median, s.p99, s.max);
+}
+
 void Print(const char* name, const RunResult& r, bool scheduled) {
     std::printf("%-28s %4d notes in %5.1f s", name, r.notes, r.seconds);
     if (r.repaintsPerSecond > 0) std::printf(", %.0f repaints/s", r.repaintsPerSecond);
@@ -326,6 +476,9 @@ int main(int argc, char** argv) {
     Print("scheduled, idle", idle, true);
     const RunResult busy = PlayScheduled(seconds, &window);
     Print("scheduled, repainting", busy, true);
+
+    PlayIntoFluidSynth(std::min(seconds, 10.0), nullptr);
+    PlayIntoFluidSynth(std::min(seconds, 10.0), &window);
 
     const long calibration = Calibrate();
     std::printf("counted loop: %ld iterations per ms\n", calibration);

@@ -3,6 +3,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -51,6 +52,10 @@ struct FluidSynthOutput::Impl {
     fluid_seq_id_t synthDest = -1;
     fluid_seq_id_t ourSource = -1;
     std::string audioDriverName;
+    // The sequencer's tick (ms of rendered audio) against our clock: the tick only moves when
+    // a block of audio is rendered, so due times are mapped through an anchor instead.
+    MidiTime anchorTime;
+    double anchorTick = 0;
 
     ~Impl() {
         // The driver renders from its own thread: stop it before the synth goes.
@@ -83,15 +88,22 @@ std::string FluidSynthOutput::Open(int deviceId) {
         if (!setting.empty()) text += " (it names " + setting + ", which does not exist)";
         return text + ".";
     }
-    return Start(soundFont, true);
+    return Start(soundFont, Audio::Device);
 }
 
 std::string FluidSynthOutput::OpenOffline(const std::string& soundFontPath) {
     Close();
-    return Start(soundFontPath, false);
+    return Start(soundFontPath, Audio::None);
 }
 
-std::string FluidSynthOutput::Start(const std::string& soundFont, bool withAudio) {
+std::string FluidSynthOutput::OpenToFile(const std::string& soundFontPath,
+                                         const std::string& wavPath) {
+    Close();
+    return Start(soundFontPath, Audio::File, wavPath);
+}
+
+std::string FluidSynthOutput::Start(const std::string& soundFont, Audio audio,
+                                    const std::string& wavPath) {
     TakeFluidError();
     auto impl = std::make_unique<Impl>();
     impl->settings = new_fluid_settings();
@@ -102,6 +114,14 @@ std::string FluidSynthOutput::Start(const std::string& soundFont, bool withAudio
     if (std::filesystem::path(soundFont).filename() == "FluidR3_GM.sf2") {
         fluid_settings_setint(impl->settings, "synth.dynamic-sample-loading", 1);
     }
+    if (audio == Audio::File) {
+        fluid_settings_setint(impl->settings, "synth.reverb.active", 0);
+        fluid_settings_setint(impl->settings, "synth.chorus.active", 0);
+        fluid_settings_setstr(impl->settings, "audio.driver", "file");
+        fluid_settings_setstr(impl->settings, "audio.file.name", wavPath.c_str());
+        fluid_settings_setstr(impl->settings, "audio.file.type", "wav");
+        fluid_settings_setstr(impl->settings, "audio.file.format", "s16");
+    }
     impl->synth = new_fluid_synth(impl->settings);
     if (!impl->synth) return "The built-in synthesiser could not be started.";
     if (fluid_synth_sfload(impl->synth, soundFont.c_str(), 1) == FLUID_FAILED) {
@@ -109,7 +129,22 @@ std::string FluidSynthOutput::Start(const std::string& soundFont, bool withAudio
         return "The SoundFont " + soundFont + " could not be loaded" +
                (why.empty() ? std::string(".") : ": " + why);
     }
-    if (withAudio) {
+    // The sequencer's clock advances with the audio the synth renders; it is bound to the synth
+    // before the driver's thread starts rendering.
+    impl->sequencer = new_fluid_sequencer2(0);
+    if (!impl->sequencer) return "The built-in synthesiser's sequencer could not be started.";
+    impl->synthDest = fluid_sequencer_register_fluidsynth(impl->sequencer, impl->synth);
+    impl->ourSource =
+        fluid_sequencer_register_client(impl->sequencer, "tonevane", nullptr, nullptr);
+    impl->anchorTime = MidiClock::now();
+    impl->anchorTick = fluid_sequencer_get_tick(impl->sequencer);
+    if (audio == Audio::File) {
+        // One block of 441 frames is 10 ms at 44.1 kHz: the file driver paces itself in
+        // whole ms, so a block of another length would run off the real clock.
+        fluid_settings_setint(impl->settings, "audio.period-size", 441);
+        impl->driver = new_fluid_audio_driver(impl->settings, impl->synth);
+        if (!impl->driver) return "FluidSynth's file driver could not write " + wavPath + ".";
+    } else if (audio == Audio::Device) {
         // PipeWire desktops serve the PulseAudio protocol too; plain ALSA is the fallback.
         SilenceAlsaErrors();
         for (const char* name : {"pulseaudio", "alsa"}) {
@@ -127,12 +162,6 @@ std::string FluidSynthOutput::Start(const std::string& soundFont, bool withAudio
                    "desktop's sound server, or choose the external MIDI device.";
         }
     }
-    // The sequencer's clock advances with the audio the synth renders.
-    impl->sequencer = new_fluid_sequencer2(0);
-    if (!impl->sequencer) return "The built-in synthesiser's sequencer could not be started.";
-    impl->synthDest = fluid_sequencer_register_fluidsynth(impl->sequencer, impl->synth);
-    impl->ourSource =
-        fluid_sequencer_register_client(impl->sequencer, "tonevane", nullptr, nullptr);
     m_soundFont = soundFont;
     m_impl = std::move(impl);
     return "";
@@ -203,8 +232,22 @@ void FluidSynthOutput::SendAt(MidiShortMessage message, MidiTime due) {
             break;
     }
     if (known) {
-        const unsigned int tick =
-            fluid_sequencer_get_tick(m_impl->sequencer) + static_cast<unsigned int>(ahead.count());
+        const MidiTime now = MidiClock::now();
+        const auto sinceAnchor = [&] {
+            return std::chrono::duration<double, std::milli>(now - m_impl->anchorTime).count();
+        };
+        const double actual = fluid_sequencer_get_tick(m_impl->sequencer);
+        // The rendered tick runs up to a block or two off our clock (the driver renders ahead,
+        // or catches up after a stall); re-anchoring on every such step would shake the
+        // rhythm. Only a real departure (clock drift, a long stall) moves the anchor.
+        const double offset = actual - (m_impl->anchorTick + sinceAnchor());
+        if (offset > 20 || offset < -50) {
+            m_impl->anchorTick = actual;
+            m_impl->anchorTime = now;
+        }
+        const double dueTick = m_impl->anchorTick + sinceAnchor() +
+                               std::chrono::duration<double, std::milli>(due - now).count();
+        const unsigned int tick = static_cast<unsigned int>(std::max(actual, std::round(dueTick)));
         fluid_sequencer_send_at(m_impl->sequencer, event, tick, 1);
     }
     delete_fluid_event(event);

@@ -26,6 +26,9 @@ class FluidSynthOutput : public MidiOutput {
     // For tests: a synthesiser without an audio driver, rendered by RenderFloat, whose
     // sequencer clock advances with what is rendered.
     std::string OpenOffline(const std::string& soundFontPath);
+    // For the timing benchmark: renders in real time into a WAV file through FluidSynth's file
+    // driver, without reverb or chorus, so the onsets can be found in the file.
+    std::string OpenToFile(const std::string& soundFontPath, const std::string& wavPath);
     // Renders `frames` stereo frames at the synthesiser's rate.
     void RenderFloat(int frames, float* left, float* right);
     double SampleRate() const;
@@ -33,7 +36,8 @@ class FluidSynthOutput : public MidiOutput {
 
   private:
     struct Impl;
-    std::string Start(const std::string& soundFont, bool withAudio);
+    enum class Audio { Device, None, File };
+    std::string Start(const std::string& soundFont, Audio audio, const std::string& wavPath = {});
     std::unique_ptr<Impl> m_impl;
     std::function<std::string()> m_soundFontSetting;
     std::string m_soundFont;
