@@ -13,6 +13,7 @@ StandardChordPanel::StandardChordPanel(AppContext* ctx, QWidget* parent)
     : QWidget(parent), m_ctx(ctx), m_caption(new QLabel(this)) {
     setObjectName("Panel3d4");
     m_caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_caption->installEventFilter(this);
     for (int i = 0; i < 5; ++i) {
         m_pictures[i] = new ChordPicture(i, this);
         m_pictures[i]->setObjectName(QString("Standards_%1").arg(i));
@@ -37,9 +38,14 @@ void StandardChordPanel::resizeEvent(QResizeEvent* event) {
     Arrange();
 }
 
+bool StandardChordPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_caption && event->type() == QEvent::FontChange) Arrange();
+    return QWidget::eventFilter(watched, event);
+}
+
 // Five pictures of the strip's proportions (705 x 800) side by side, the caption below.
 void StandardChordPanel::Arrange() {
-    const int captionHeight = m_caption->sizeHint().height();
+    const int captionHeight = m_caption->fontMetrics().height() + 2;
     const int gap = std::max(2, width() / 60);
     const int maxHeight = std::max(10, height() - captionHeight - 2 * gap);
     const int maxWidth = std::max(10, (width() - 6 * gap) / 5);

@@ -38,6 +38,8 @@ class StandardChordPanel : public QWidget, public StandardChordPictures {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The caption's font is scaled with the form's controls: the pictures make room for it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Arrange();
