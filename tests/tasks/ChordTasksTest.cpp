@@ -173,6 +173,31 @@ TEST(UnknownChords, UnlistedShapeIsNamedThroughTheDialog) {
     EXPECT_EQ(stage.Tutorial(), Text(49));
 }
 
+TEST(ChordTasks, RestartClearsTheShapeInTheDesignerAndUnknownTasks) {
+    TaskStage stage;
+    stage.Enter(kTaskDesigner);
+    stage.ChooseChord(4, 0);
+    ClickCMajor(stage);
+    stage.Exec(kCodeRestart);
+    for (int s = 1; s <= 6; ++s) EXPECT_EQ(stage.Chords().Mute(s), kStringNoNote) << s;
+    EXPECT_TRUE(stage.rootChoice);
+    EXPECT_EQ(stage.Tutorial().substr(0, Text(28).size()), Text(28));  // incomplete tips again
+
+    stage.ClickTab(kTaskUnknown);
+    ClickCMajor(stage);
+    ASSERT_FALSE(stage.list1.empty());
+    stage.Exec(kCodeRestart);
+    EXPECT_TRUE(stage.list1.empty());
+    EXPECT_FALSE(stage.rootChoice);
+    EXPECT_FALSE(stage.chordChoice);
+    for (int s = 1; s <= 6; ++s) EXPECT_EQ(stage.Chords().Mute(s), kStringNoNote) << s;
+    EXPECT_EQ(stage.Tutorial(), Roll({30, 29, 27}));
+    // With the found chord gone, Store now asks about an unlisted chord (no notes: 340/341).
+    stage.dialogs.AnswerMsgBox(kAnswerOk);
+    stage.Exec(kCodeStore);
+    EXPECT_NE(stage.dialogs.CallsText().find(Text(340)), std::string::npos);
+}
+
 TEST(AnonChordsModel, BlankNamesAreRefused) {
     TestHome home;
     EXPECT_EQ(AnonChordsModel::NameRefusal("").value_or(""), Text(271));
