@@ -497,6 +497,7 @@ void Program::PlaceStringPanel(bool rightHanded) {
 void Program::SetBackColour(uint32_t colour) { m_form->SetClientBackColour(FromColourRef(colour)); }
 void Program::PositionCapo() { m_tuner->PositionCapo(); }
 void Program::GuitarDisplayed() { PlaceGuitar(); }
+int Program::AvailableWidthTwips() { return m_form->ClientWidthTwips(); }
 
 void Program::PlaceGuitar() {
     if (!m_guitar) return;

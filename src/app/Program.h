@@ -104,6 +104,7 @@ class Program : public DispatcherHost,
     void SetBackColour(uint32_t colour) override;
     void PositionCapo() override;
     void GuitarDisplayed() override;
+    int AvailableWidthTwips() override;
 
     // ChordTaskWindows
     void WriteNotes(bool known) override;
