@@ -418,8 +418,10 @@ void PlayIntoFluidSynth(double seconds, BusyWindow* load) {
     }
     const Stats s = StatsOf(error);
     std::printf(
-        "built-in synthesiser into a file in real time: %zu onsets heard of %d notes played, %s\n",
-        onsets.size(), notes, std::filesystem::path(soundFont).filename().c_str());
+        "built-in synthesiser into a file in real time%s: %zu onsets heard of %d notes played, "
+        "%s\n",
+        load ? ", repainting" : "", onsets.size(), notes,
+        std::filesystem::path(soundFont).filename().c_str());
     std::printf(
         "    onset in the audio vs model (from the first)  median %.3f  p99 %.3f  max %.3f ms\n",
         s.median, s.p99, s.max);
