@@ -180,6 +180,8 @@ Program::~Program() {
 
 void Program::Build() {
     auto& ctx = m_ctx;
+    // Every window lays itself out with the program-wide scale, so it is known before any is made.
+    MeasureScreen();
     m_sound = std::make_unique<ProgramSound>(ctx);
     ctx.SetFactory<ChordFiler>([] { return std::make_unique<ChordFiler>(); });
     ctx.SetFactory<SequenceClass>([&ctx] {

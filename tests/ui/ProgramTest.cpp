@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <fstream>
 
 #include "app/Language.h"
 #include "app/Program.h"
@@ -100,6 +101,26 @@ TEST_F(ProgramTest, TabSwitchesAfterStartUpAndTheStoredChordsRefusal) {
     EXPECT_EQ(d.CurrentTaskNumber, 3);
     EXPECT_EQ(form.SSTab1->currentIndex(), 2);
     EXPECT_NE(dialogs.CallsText().find(Text(61)), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tonevane
+
+namespace tonevane {
+namespace {
+
+TEST_F(ProgramTest, ClosingWithNothingStoredAsksNothingAndClosesTheMidiOutput) {
+    dialogs.AnswerMsgBox(kAnswerNo);
+    program->Start();
+    dialogs.ClearCalls();
+    program->Form().close();
+    EXPECT_TRUE(dialogs.Calls().empty()) << dialogs.CallsText();
+    std::ifstream in(home.file("midi.log"));
+    std::string line, last;
+    while (std::getline(in, line))
+        if (!line.empty()) last = line;
+    // The log's last word is the output being closed.
+    EXPECT_NE(last.find("close"), std::string::npos) << last;
 }
 
 }  // namespace
