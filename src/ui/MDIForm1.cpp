@@ -231,7 +231,8 @@ void MDIForm1::BuildTopPanel() {
         b->SetPicturePainter([note](QPainter& p, const QRectF& r, bool down) {
             artwork::RootFace(p, r, note, down);
         });
-        b->setFocusPolicy(Qt::TabFocus);
+        // The Root menu is the keyboard's way to the roots; the focus stays on the commands.
+        b->setFocusPolicy(Qt::NoFocus);
         GroupPush3D1[i] = b;
         RootGroup->Add(b);
     }
