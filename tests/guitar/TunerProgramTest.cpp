@@ -1,0 +1,193 @@
+// The tuner in the whole program, offscreen: the panel docked opposite the string buttons in
+// both hands, presets and the title through the real Combo1, the repeated string flashing on the
+// fretboard, a peg turn reported on the tip line, and finishing back in the task.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QLabel>
+#include <QSettings>
+#include <QTabBar>
+#include <QTimer>
+#include <cstdlib>
+
+#include "app/Program.h"
+#include "app/ScriptedDialogs.h"
+#include "app/StringTable.h"
+#include "guitar/AppTunerHost.h"
+#include "guitar/Guitar.h"
+#include "guitar/TunerPanel.h"
+#include "music/ChordObject.h"
+#include "support/TestHome.h"
+#include "ui/MDIForm1.h"
+#include "ui/Panel3D.h"
+#include "ui/RibbonButton.h"
+
+namespace tonevane {
+namespace {
+
+void RunEventsFor(int msec) {
+    QEventLoop loop;
+    QTimer::singleShot(msec, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+class TunerProgramTest : public ::testing::Test {
+  protected:
+    void Start(int hand) {
+        setenv("TONEVANE_MIDI_LOG", home.file("midi.log").c_str(), 1);
+        QSettings("tonevane", "tonevane")
+            .setValue("Guitar size/Left handed", QString::number(hand));
+        Program::Options options;
+        options.installDialogs = false;
+        options.askDemo = false;
+        program = std::make_unique<Program>(options);
+        program->Start();
+        QApplication::processEvents();
+        panel = program->Form().Picture5->findChild<TunerPanel*>();
+        ASSERT_NE(panel, nullptr);
+    }
+    void TearDown() override {
+        program.reset();
+        QSettings("tonevane", "tonevane").clear();
+        unsetenv("TONEVANE_MIDI_LOG");
+    }
+
+    MDIForm1& Form() { return program->Form(); }
+    Guitar& Fretboard() { return program->Fretboard(); }
+    std::string Title() { return Form().windowTitle().toStdString(); }
+
+    void Pick(int index) {
+        panel->Combo1->setCurrentIndex(index);
+        emit panel->Combo1->activated(index);
+        QApplication::processEvents();
+    }
+    void OpenTunerInDesignerChords() {
+        Form().SSTab1->setCurrentIndex(1);
+        QApplication::processEvents();
+        ASSERT_EQ(program->Context().Dispatcher().CurrentTaskNumber, 2);
+        Form().Command3d4->click();
+        QApplication::processEvents();
+    }
+    const MarkerLook& MarkerAtCapo(int string) {
+        const int capo = Fretboard().CapoFretPosition();
+        return Fretboard().Model().Marker(FretboardModel::ShapeFromFretString(capo, string));
+    }
+
+    test::TestHome home;
+    ScriptedDialogs dialogs;
+    ScopedDialogService service{dialogs};
+    std::unique_ptr<Program> program;
+    TunerPanel* panel = nullptr;
+};
+
+TEST_F(TunerProgramTest, StartUpSelectsStandardThroughTheTuningList) {
+    Start(1);
+    EXPECT_EQ(panel->Combo1->count(), 9);
+    EXPECT_EQ(panel->Combo1->itemText(4).toStdString(), "Dropped 'D'");
+    EXPECT_EQ(panel->Combo1->currentIndex(), 0);
+    EXPECT_EQ(Title(), "TONEVANE - Untitled sequence - Standard tuning - E A D G B E");
+    EXPECT_EQ(panel->Frame3d2->Caption().toStdString(), Text(219));
+    EXPECT_EQ(panel->Frame3d6->Caption().toStdString(), Text(220));
+    EXPECT_EQ(panel->Command3D6->text().toStdString(), Text(200));
+    EXPECT_FALSE(Form().Picture5->isVisible());
+    EXPECT_FALSE(program->Context().Dispatcher().TuningFlag);
+}
+
+TEST_F(TunerProgramTest, DModalWithCapoTwoAndBackToTheTask) {
+    Start(1);
+    OpenTunerInDesignerChords();
+    MDIForm1& form = Form();
+    ASSERT_TRUE(form.Picture5->isVisible());
+    // Right-handed: the string buttons at the right, the tuner panel at the left.
+    EXPECT_LT(form.Picture5->x(), form.ClientArea->x());
+    EXPECT_GT(form.Picture4->x(), form.ClientArea->x());
+    EXPECT_FALSE(form.SSTab1->isEnabled());
+    EXPECT_FALSE(form.Frame3d4->isEnabled());
+    EXPECT_EQ(panel->Panel3D7->FloodPercent(), 75);
+
+    Pick(5);
+    EXPECT_EQ(Title(), "TONEVANE - Untitled sequence - 'D' modal tuning - D A D G A D");
+    EXPECT_FALSE(Fretboard().PegsEnabled());
+    emit panel->Spin1->SpinUp();
+    emit panel->Spin1->SpinUp();
+    RunEventsFor(20);
+    EXPECT_EQ(Fretboard().CapoFretPosition(), 2);
+    EXPECT_TRUE(Fretboard().Model().CapoBarVisible());
+    EXPECT_EQ(panel->Panel3d2->Caption().toStdString(), "Fret 2");
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_TRUE(MarkerAtCapo(i).solid) << "string " << i;
+        EXPECT_EQ(program->Context().Get<ChordObject>().Note(i), Fretboard().OpenString(i) + 2);
+    }
+
+    form.SSRibbon1[5]->SetValue(false);  // stop the repeat before finishing
+    panel->Command3D6->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(form.Picture5->isVisible());
+    EXPECT_FALSE(program->Context().Dispatcher().TuningFlag);
+    EXPECT_TRUE(form.SSTab1->isEnabled());
+    EXPECT_EQ(program->Context().Dispatcher().CurrentTaskNumber, 2);
+    EXPECT_EQ(panel->Combo1->currentIndex(), 5);
+    EXPECT_EQ(Title(), "TONEVANE - Untitled sequence - 'D' modal tuning - D A D G A D");
+    EXPECT_EQ(Fretboard().CapoFretPosition(), 2);
+}
+
+TEST_F(TunerProgramTest, TheRepeatedStringFlashesItsDotAndButton) {
+    Start(1);
+    OpenTunerInDesignerChords();
+    RibbonButton* high = Form().SSRibbon1[5];
+    ASSERT_TRUE(high->Value());
+    const QColor lit = high->FaceColour();
+    RunEventsFor(100);  // the first tick rests the note for 300 ms
+    EXPECT_FALSE(MarkerAtCapo(6).visible);
+    EXPECT_NE(high->FaceColour(), lit);
+    RunEventsFor(400);  // sounding again, for 1200 ms
+    EXPECT_TRUE(MarkerAtCapo(6).visible);
+    EXPECT_TRUE(MarkerAtCapo(6).solid);
+    EXPECT_EQ(high->FaceColour(), lit);
+
+    high->SetValue(false);
+    QApplication::processEvents();
+    EXPECT_FALSE(Form().Timer2.isActive());
+    EXPECT_TRUE(MarkerAtCapo(6).visible);
+}
+
+TEST_F(TunerProgramTest, CustomTuningTurnsThePegsAndReportsTheNewNote) {
+    Start(1);
+    OpenTunerInDesignerChords();
+    Pick(1);
+    ASSERT_TRUE(Fretboard().PegsEnabled());
+    Fretboard().Model().PegSpinDown(1);  // the peg's lower half, as a click there does
+    RunEventsFor(20);
+    EXPECT_EQ(Form().Label1->text().toStdString(), "You have tuned string 6 to F");
+    EXPECT_EQ(Title(), "TONEVANE - Untitled sequence - Custom tuning - F A D G B E");
+
+    Form().SSRibbon1[5]->SetValue(false);
+    panel->Command3D6->click();
+    QApplication::processEvents();
+    EXPECT_EQ(panel->Combo1->currentIndex(), 1);
+    EXPECT_EQ(Fretboard().OpenString(7), 1);
+    EXPECT_FALSE(Fretboard().PegsEnabled()) << "the pegs turn only inside the tuner";
+}
+
+TEST_F(TunerProgramTest, LeftHandedDocksTheTunerAtTheRightAndMirrorsTheCapoArrows) {
+    Start(-1);
+    ASSERT_EQ(Fretboard().Orientation(), -1);
+    OpenTunerInDesignerChords();
+    MDIForm1& form = Form();
+    EXPECT_GT(form.Picture5->x(), form.ClientArea->x());
+    EXPECT_LT(form.Picture4->x(), form.ClientArea->x());
+
+    emit panel->Spin1->SpinUp();  // the right arrow: towards the head, which is at the right
+    RunEventsFor(20);
+    EXPECT_EQ(Fretboard().CapoFretPosition(), 0);
+    emit panel->Spin1->SpinDown();
+    emit panel->Spin1->SpinDown();
+    RunEventsFor(20);
+    EXPECT_EQ(Fretboard().CapoFretPosition(), 2);
+    EXPECT_EQ(panel->Panel3d2->Caption().toStdString(), "Fret 2");
+}
+
+}  // namespace
+}  // namespace tonevane
