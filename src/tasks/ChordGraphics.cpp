@@ -1,8 +1,13 @@
 #include "tasks/ChordGraphics.h"
 
+#include <algorithm>
+
 namespace tonevane {
 
 namespace {
+
+constexpr double kNumberHeightInFrets = 1.25;
+constexpr double kNumberWidthShare = 0.4;
 
 void SetCoordinates(Surface& surface, bool leftHanded) {
     if (leftHanded) {
@@ -40,8 +45,16 @@ void ChordGraphics::DrawDots(Surface& surface, const DiagramRequest& chord, doub
     surface.SetCurrentX(chord.leftHanded ? layout.W() : 0);
     surface.SetCurrentY(0);
     surface.SetForeColor(QColor(255, 0, 0));
-    surface.SetFontSize(22 * fontFactor);
-    surface.Print(QString::number(dots.number));
+    const QString number = QString::number(dots.number);
+    const double size = 22 * fontFactor;
+    surface.SetFontSize(size);
+    // On a small picture a 22-point number would cover most of the box (and run into the next
+    // picture): it is held to about the first fret space and to two fifths of the width.
+    const double fit =
+        std::min({1.0, kNumberHeightInFrets * layout.F() / surface.TextHeight(number),
+                  kNumberWidthShare * layout.W() / surface.TextWidth(number)});
+    if (fit < 1.0) surface.SetFontSize(size * fit);
+    surface.Print(number);
 
     surface.SetForeColor(Qt::black);
     surface.SetFillColor(Qt::black);

@@ -13,7 +13,8 @@ class ChordGraphics {
   public:
     // Clears the surface and draws the grid over its whole size, mirrored for the left hand.
     static void DrawFretPic(Surface& surface, bool leftHanded);
-    // The number is printed at 22 points times fontFactor (the screen's font factor).
+    // The number is printed at 22 points times fontFactor (the screen's font factor), smaller
+    // where the picture is too small for it.
     static void DrawDots(Surface& surface, const DiagramRequest& chord, double fontFactor);
 
     // The layout of a surface's whole size.

@@ -35,11 +35,17 @@ void StandardChordPanel::PictureChosen(int index) {
 
 void StandardChordPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    FitCaption();
     Arrange();
 }
 
 bool StandardChordPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_caption && event->type() == QEvent::FontChange) Arrange();
+    if (watched == m_caption && event->type() == QEvent::FontChange && !m_fitting) {
+        // The form's scaling set a new design font size for the caption.
+        m_captionPoints = m_caption->font().pointSizeF();
+        FitCaption();
+        Arrange();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -75,6 +81,26 @@ void StandardChordPanel::Arrange() {
 
 void StandardChordPanel::SetCaption(const std::string& caption) {
     m_caption->setText(QString::fromStdString(caption));
+    FitCaption();
+}
+
+// A long caption (the tuner's "Capo on fret 2 / ... tuning - D A D G A D") is shown whole in a
+// smaller font rather than cut at the panel's edge.
+void StandardChordPanel::FitCaption() {
+    if (m_captionPoints <= 0) m_captionPoints = m_caption->font().pointSizeF();
+    QFont f = m_caption->font();
+    f.setPointSizeF(m_captionPoints);
+    const int textWidth = QFontMetrics(f).horizontalAdvance(m_caption->text());
+    if (textWidth > width() && textWidth > 0) {
+        f.setPointSizeF(std::max(6.0, m_captionPoints * width() / textWidth));
+        // Glyph widths do not follow the size exactly: step down until it fits.
+        while (f.pointSizeF() > 6.0 &&
+               QFontMetrics(f).horizontalAdvance(m_caption->text()) > width())
+            f.setPointSizeF(std::max(6.0, f.pointSizeF() - 0.25));
+    }
+    m_fitting = true;
+    m_caption->setFont(f);
+    m_fitting = false;
 }
 
 void StandardChordPanel::SetPictureVisible(int index, bool visible) {

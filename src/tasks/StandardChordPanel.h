@@ -43,6 +43,7 @@ class StandardChordPanel : public QWidget, public StandardChordPictures {
 
   private:
     void Arrange();
+    void FitCaption();
 
     AppContext* m_ctx;
     std::array<ChordPicture*, 5> m_pictures{};
@@ -51,6 +52,8 @@ class StandardChordPanel : public QWidget, public StandardChordPictures {
     std::array<bool, 5> m_leftHanded{};
     QLabel* m_caption;
     std::function<void(int)> m_chosen;
+    double m_captionPoints = 0;  // the caption's font size before fitting
+    bool m_fitting = false;
 };
 
 }  // namespace tonevane

@@ -100,6 +100,24 @@ TEST(ChordGraphicsPixels, BarreAtFiveAndItsMirrorImage) {
     }
 }
 
+TEST(ChordGraphicsPixels, BaseFretNumberStaysInTheCornerOfASmallPicture) {
+    // The strip's design size at the 1024 x 768 font factor: 22 points would fill the box.
+    Surface surface(47, 53);
+    const DiagramLayout layout(47 * 15, 53 * 15);
+    ChordGraphics::DrawFretPic(surface, false);
+    ChordGraphics::DrawDots(surface, {Shape({10, 12, 12, 11, 10, 10}), 0, false}, 1.28);
+    int lowestRed = -1, rightmostRed = -1;
+    for (int y = 0; y < 53; ++y)
+        for (int x = 0; x < 47; ++x)
+            if (IsRed(surface.Point(x * 15, y * 15))) {
+                lowestRed = std::max(lowestRed, y);
+                rightmostRed = std::max(rightmostRed, x);
+            }
+    ASSERT_GE(lowestRed, 0);  // the number "10" is there
+    EXPECT_LE(lowestRed * 15, layout.D() + 1.25 * layout.F());
+    EXPECT_LE(rightmostRed * 15, 0.45 * layout.W());
+}
+
 TEST(ChordGraphicsPixels, MutedStringsGetAStrokeAtDeviceResolution) {
     Diagram d(2.0);
     d.Draw({-1, 3, 2, 0, 1, 0});
@@ -213,6 +231,19 @@ TEST(StandardPanel, PictureClickGoesToTheTask) {
     EXPECT_TRUE(stage.realStandards.Picture(3)->Border());
     EXPECT_FALSE(stage.realStandards.Picture(0)->Border());
     EXPECT_EQ(stage.realStandards.Caption()->text().toStdString(), Text(272));
+}
+
+TEST(StandardPanel, LongCaptionIsShownWholeInASmallerFont) {
+    StandardChordPanel panel(nullptr);
+    panel.resize(300, 110);
+    panel.SetCaption("(Fret positions)");
+    const double normal = panel.Caption()->font().pointSizeF();
+    panel.SetCaption("Capo on fret 2 / 'D' modal tuning - D A D G A D and a long tail");
+    const QFontMetrics fm(panel.Caption()->font());
+    EXPECT_LT(panel.Caption()->font().pointSizeF(), normal);
+    EXPECT_LE(fm.horizontalAdvance(panel.Caption()->text()), 300 + 2);
+    panel.SetCaption("(Fret positions)");
+    EXPECT_DOUBLE_EQ(panel.Caption()->font().pointSizeF(), normal);
 }
 
 // Runs action on the modal dialog that the next exec shows.
