@@ -52,7 +52,8 @@ bool StandardChordPanel::eventFilter(QObject* watched, QEvent* event) {
 // Five pictures of the strip's proportions (705 x 800) side by side, the caption below.
 void StandardChordPanel::Arrange() {
     const int captionHeight = m_caption->fontMetrics().height() + 2;
-    const int gap = std::max(2, width() / 60);
+    // Five design-size pictures (705 twips) fill the design panel (3510 twips): small gaps.
+    const int gap = std::max(2, width() / 100);
     const int maxHeight = std::max(10, height() - captionHeight - 2 * gap);
     const int maxWidth = std::max(10, (width() - 6 * gap) / 5);
     int pictureHeight = maxHeight;
