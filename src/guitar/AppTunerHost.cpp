@@ -256,9 +256,7 @@ void TunerWiring::CopyTunerPicture() {
     m_panel->SetPicture(face);
 }
 
-void TunerWiring::SelectStandardTuning() {
-    if (m_panel && m_panel->ListIndex() != 0) m_panel->SetListIndex(0);
-}
+void TunerWiring::SelectStandardTuning() { m_controls.SelectStandardTuning(); }
 
 int TunerWiring::TuningListIndex() const { return m_panel ? m_panel->ListIndex() : -1; }
 

@@ -9,6 +9,7 @@
 #include "guitar/GuitarTuning.h"
 #include "guitar/TunerHost.h"
 #include "music/ChordObject.h"
+#include "music/TuningPresets.h"
 
 namespace tonevane {
 
@@ -61,6 +62,17 @@ void TunerControls::Combo1Click() {
         Tuner().Executive();
     else
         Tuner().Change();
+}
+
+void TunerControls::SelectStandardTuning() {
+    if (m_host.TuningListIndex() == kStandardTuning) return;
+    auto& chords = m_ctx.Get<ChordObject>();
+    const int16_t root = chords.Root();
+    const int16_t type = chords.Subscript;
+    m_host.SetTuningListIndex(kStandardTuning);
+    auto& after = m_ctx.Get<ChordObject>();
+    after.SetRoot(root);
+    after.Subscript = type;
 }
 
 void TunerControls::Spin1SpinDown() {

@@ -35,6 +35,10 @@ class TunerControls {
     void Finish();
     // Combo1's click (a user's pick, or the list index set by the program).
     void Combo1Click();
+    // Combo1 to "Standard" with its click handling, when it shows another entry (start-up and
+    // the Standard chords task). The chord the user was working on stays: the open strings are
+    // shown on the fretboard, but root and chord type come back.
+    void SelectStandardTuning();
     // Spin1: the arrows move the capo (mirrored for a left-handed guitar) and start Timer1.
     void Spin1SpinDown();
     void Spin1SpinUp();

@@ -182,7 +182,7 @@ class TunerTest : public ::testing::Test {
         windows->controls = controls.get();
         // Start-up: the list filled, then "Standard" chosen; the guitar laid out releases the
         // tuner; the first task is entered.
-        windows->Pick(kStandardTuning);
+        controls->SelectStandardTuning();
         controls->ReleaseTuner();
         ctx.Dispatcher().CurrentTaskNumber = kTaskDesigner;
     }
@@ -558,6 +558,23 @@ TEST_F(TunerTest, FinishingKeepsThePresetOnlyWhenTheStringsAreBackAtItsNotes) {
         EXPECT_TRUE(gui.fileChoice);
         windows->Pick(kStandardTuning);
     }
+}
+
+TEST_F(TunerTest, RetuningToStandardForTheStandardChordsTaskKeepsTheChord) {
+    auto& chords = ctx.Get<ChordObject>();
+    windows->Pick(5);  // 'D' modal with the tuner closed, as a chord file does
+    chords.SetRoot(4);
+    chords.Subscript = 3;
+    controls->SelectStandardTuning();
+    EXPECT_EQ(windows->Open(), kStandard);
+    EXPECT_EQ(windows->title, "TONEVANE - Untitled sequence - Standard tuning - E A D G B E");
+    EXPECT_EQ(chords.Root(), 4) << "not the root of the open strings' chord";
+    EXPECT_EQ(chords.Subscript, 3);
+
+    // Already on Standard: nothing is redrawn.
+    windows->title.clear();
+    controls->SelectStandardTuning();
+    EXPECT_EQ(windows->title, "");
 }
 
 TEST_F(TunerTest, FinishingRestoresTheCellRecordRootAndChordType) {
