@@ -167,6 +167,13 @@ void TunerControls::PegTurned() {
     Tuner().Executive();
 }
 
-void TunerControls::PositionCapo() { Tuner().PositionCapo(); }
+void TunerControls::PositionCapo() {
+    // After a guitar layout outside the tuner only the bar needs placing; making a tuner object
+    // for it would reset the sequence selection and the tutorial box of the task in use.
+    if (HasTuner())
+        Tuner().PositionCapo();
+    else
+        m_host.PlaceCapoBar(m_host.CapoFretPosition() > 0);
+}
 
 }  // namespace tonevane

@@ -577,6 +577,21 @@ TEST_F(TunerTest, RetuningToStandardForTheStandardChordsTaskKeepsTheChord) {
     EXPECT_EQ(windows->title, "");
 }
 
+TEST_F(TunerTest, AGuitarLayoutPlacesTheCapoBarWithoutDisturbingTheTask) {
+    ctx.Get<ExpertClass>().Init("022 216 023", kHelpStandard);
+    ctx.Get<SequenceClass>().Start = 2;
+    windows->SetCapoFretPosition(3);
+    windows->capoBar = false;
+    controls->PositionCapo();
+    EXPECT_TRUE(windows->capoBar);
+    EXPECT_FALSE(ctx.Has<GuitarTuning>());
+    EXPECT_EQ(ctx.Get<ExpertClass>().HelpContext(), kHelpStandard);
+    EXPECT_EQ(ctx.Get<SequenceClass>().Start, 2);
+    windows->SetCapoFretPosition(0);
+    controls->PositionCapo();
+    EXPECT_FALSE(windows->capoBar);
+}
+
 TEST_F(TunerTest, FinishingRestoresTheCellRecordRootAndChordType) {
     auto& chords = ctx.Get<ChordObject>();
     ctx.Get<SequenceClass>().SetPointer(0);
