@@ -41,9 +41,10 @@ void Helper::Choose(int n) {
             EnsureHelp().ShowHowTo();
             break;
         case 4: {
+            // The pending events may unload the box left from the splash, so it is taken after.
+            QCoreApplication::processEvents();
             AboutForm& about = EnsureAbout();
             about.unsetCursor();
-            QCoreApplication::processEvents();
             WindowPosClass::BringToFront(&about);
             m_dispatcher.FloatingWindowState = kFloatAboutShown;
             about.setAttribute(Qt::WA_ShowWithoutActivating, false);

@@ -248,7 +248,10 @@ void Program::Build() {
 
 void Program::WireHooks() {
     MainWindowHooks& h = m_form->Hooks();
-    h.helpChoose = [this](int n) { m_helper->Choose(n); };
+    // After the menu has closed and given the focus back, so the About box keeps it.
+    h.helpChoose = [this](int n) {
+        QTimer::singleShot(0, m_form.get(), [this, n] { m_helper->Choose(n); });
+    };
     h.helpContext = [this](int context) { m_helper->ShowContext(context); };
     h.playNote = [this](int string, bool on) {
         auto& chords = m_ctx.Get<ChordObject>();

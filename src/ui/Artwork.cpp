@@ -249,7 +249,10 @@ QImage AboutPicture(int width, int height, const QString& version, qreal dpr) {
     p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
     SmallGuitar(p, QRectF(width * 0.06, height * 0.1, width * 0.26, height * 0.8));
     p.setPen(QColor(255, 255, 255));
-    p.setFont(Sized("DejaVu Sans", height * 0.2, true));
+    QFont name = Sized("DejaVu Sans", height * 0.2, true);
+    while (name.pixelSize() > 6 && QFontMetricsF(name).horizontalAdvance("TONEVANE") > width * 0.6)
+        name.setPixelSize(name.pixelSize() - 1);
+    p.setFont(name);
     p.drawText(QRectF(width * 0.34, height * 0.12, width * 0.62, height * 0.3),
                Qt::AlignLeft | Qt::AlignVCenter, "TONEVANE");
     p.setPen(QColor(20, 20, 70));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "app/Helper.h"
 #include "app/ProgramFolder.h"
@@ -64,6 +65,28 @@ TEST_F(HelperTest, TheAboutBoxShowsHidesAndServesAsSplash) {
     EXPECT_EQ(helper.About(), nullptr);
     helper.Choose(4);  // made again when asked for
     EXPECT_NE(helper.About(), nullptr);
+}
+
+}  // namespace
+}  // namespace tonevane
+
+namespace tonevane {
+namespace {
+
+// After start-up the splash waits to be unloaded at the main window's next activation; when
+// that activation arrives while About is being asked for, the box asked for must stay.
+TEST_F(HelperTest, AboutAskedForWhileTheSplashIsUnloadedStillShows) {
+    helper.Choose(6);
+    helper.Choose(5);  // start-up hides it: state 2
+    QTimer::singleShot(0, [this] {
+        if (dispatcher.FloatingWindowState == kFloatAboutHidden) helper.UnloadAbout();
+    });
+    helper.Choose(4);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_NE(helper.About(), nullptr);
+    EXPECT_TRUE(helper.About()->isVisible());
+    EXPECT_EQ(dispatcher.FloatingWindowState, kFloatAboutShown);
 }
 
 }  // namespace
