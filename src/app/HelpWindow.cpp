@@ -1,5 +1,8 @@
 #include "app/HelpWindow.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -28,13 +31,19 @@ HelpWindow::HelpWindow(const std::string& folder, QWidget* parent) : QWidget(par
 
     m_tabs = new QTabWidget;
     m_contents = new QListWidget;
-    for (const auto& t : m_index.Topics()) {
-        auto* item = new QListWidgetItem(QString::fromStdString(t.title));
-        item->setData(Qt::UserRole, QString::fromStdString(t.file));
-        if (t.file == kHelpContentsFile)
-            m_contents->insertItem(0, item);
-        else
-            m_contents->addItem(item);
+    // The contents page first, then the topics by title.
+    std::vector<const HelpTopic*> topics;
+    for (const auto& t : m_index.Topics()) topics.push_back(&t);
+    std::sort(topics.begin(), topics.end(), [](const HelpTopic* a, const HelpTopic* b) {
+        if ((a->file == kHelpContentsFile) != (b->file == kHelpContentsFile))
+            return a->file == kHelpContentsFile;
+        return QString::fromStdString(a->title).compare(QString::fromStdString(b->title),
+                                                        Qt::CaseInsensitive) < 0;
+    });
+    for (const HelpTopic* t : topics) {
+        auto* item = new QListWidgetItem(QString::fromStdString(t->title));
+        item->setData(Qt::UserRole, QString::fromStdString(t->file));
+        m_contents->addItem(item);
     }
     m_tabs->addTab(m_contents, "Contents");
     auto* indexPage = new QWidget;
