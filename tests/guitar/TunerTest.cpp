@@ -412,9 +412,8 @@ TEST_F(TunerTest, PegReportsNameTheStringAsTheUserNumbersItAndFollowTheCapo) {
     EXPECT_EQ(windows->tip, "You have tuned string 6 to F");
     EXPECT_EQ(windows->OpenString(1), 9);
     EXPECT_EQ(windows->title, "TONEVANE - Untitled sequence - Custom tuning - F A D G B E");
-    // The advice alone, with the remark when the open strings still make a chord.
-    const std::string remark = controls->Tuner().OpenStringRemark();
-    EXPECT_EQ(tutorial.shown, remark + Text(38));
+    // F A D G B E names no chord: the advice alone.
+    EXPECT_EQ(tutorial.shown, Text(38));
 
     controls->Spin1SpinUp();
     controls->Spin1SpinUp();
@@ -427,6 +426,17 @@ TEST_F(TunerTest, PegReportsNameTheStringAsTheUserNumbersItAndFollowTheCapo) {
     windows->model.PegSpinUp(4);  // G down to F#, with the capo on 2: G#, named Ab
     controls->PegTurned();
     EXPECT_EQ(windows->tip, "You have tuned string 3 to Ab");
+}
+
+TEST_F(TunerTest, APegTurnToAnOpenChordSaysSoBeforeThePegAdvice) {
+    controls->OpenTuner();
+    windows->Pick(5);              // D A D G A D
+    windows->Pick(kCustomTuning);  // the same notes, pegs free
+    windows->model.PegSpinUp(4);   // G down to F#: D A D F# A D, open D major
+    controls->PegTurned();
+    EXPECT_EQ(windows->tip, "You have tuned string 3 to F#");
+    EXPECT_EQ(tutorial.shown, Text(273) + Text(38));
+    EXPECT_EQ(ctx.Get<ChordObject>().Root(), 6) << "named on D";
 }
 
 TEST_F(TunerTest, RepeatRateSteps) {
