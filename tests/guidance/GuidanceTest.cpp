@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "support/TestHome.h"
 #include "app/StringTable.h"
 #include "guidance/ControlTips.h"
 #include "guidance/ExpertClass.h"
+#include "support/TestHome.h"
 
 namespace tonevane {
 namespace {
