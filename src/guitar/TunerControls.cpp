@@ -18,6 +18,11 @@ TunerControls::TunerControls(AppContext& ctx, TunerHost& host) : m_ctx(ctx), m_h
         [this] { return std::make_unique<GuitarTuning>(m_ctx, m_host); });
 }
 
+TunerControls::~TunerControls() {
+    m_ctx.Release<GuitarTuning>();
+    m_ctx.SetFactory<GuitarTuning>({});
+}
+
 GuitarTuning& TunerControls::Tuner() { return m_ctx.Get<GuitarTuning>(); }
 bool TunerControls::HasTuner() const { return m_ctx.Has<GuitarTuning>(); }
 void TunerControls::ReleaseTuner() { m_ctx.Release<GuitarTuning>(); }

@@ -23,6 +23,9 @@ class TunerControls {
 
     // Also registers the context's factory of the tuner object.
     TunerControls(AppContext& ctx, TunerHost& host);
+    // Drops the tuner object; a later use of the context's tuner fails loudly instead of
+    // reaching this gone object.
+    ~TunerControls();
 
     // The tuner object, made on first use.
     GuitarTuning& Tuner();
