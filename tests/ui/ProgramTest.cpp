@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <cstdlib>
 #include <fstream>
 
@@ -121,6 +122,37 @@ TEST_F(ProgramTest, ClosingWithNothingStoredAsksNothingAndClosesTheMidiOutput) {
         if (!line.empty()) last = line;
     // The log's last word is the output being closed.
     EXPECT_NE(last.find("close"), std::string::npos) << last;
+}
+
+}  // namespace
+}  // namespace tonevane
+
+namespace tonevane {
+namespace {
+
+TEST_F(ProgramTest, ALeftHandedGuitarSitsAtTheRightWithTheStringPanelAtTheLeft) {
+    program.reset();
+    {
+        QSettings settings("tonevane", "tonevane");
+        settings.setValue("Guitar size/Left handed", "-1");
+    }
+    Program::Options options;
+    options.installDialogs = false;
+    program = std::make_unique<Program>(options);
+    dialogs.AnswerMsgBox(kAnswerNo);
+    program->Start();
+    QApplication::processEvents();
+    MDIForm1& form = program->Form();
+    EXPECT_EQ(form.Picture4->x(), 0);
+    EXPECT_FALSE(form.StringPanelRight());
+    const Guitar& guitar = program->Fretboard();
+    EXPECT_EQ(guitar.Orientation(), -1);
+    EXPECT_EQ(guitar.geometry().right(), form.ClientArea->width() - 1);
+    // The string lines lie between the string buttons and the guitar.
+    EXPECT_GE(form.Picture3->x(), form.SSRibbon1[0]->geometry().right());
+    ASSERT_FALSE(dialogs.Calls().empty());
+    EXPECT_NE(dialogs.Calls()[0].find(Text(18) + Text(16) + Text(19)), std::string::npos);
+    QSettings("tonevane", "tonevane").remove("Guitar size/Left handed");
 }
 
 }  // namespace
