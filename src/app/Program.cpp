@@ -467,7 +467,12 @@ bool Program::AskDemonstration() {
     return DialogService().MsgBox(question, kMsgYesNoQuestion, "", kHelpDemoQuestion) == kAnswerYes;
 }
 
-void Program::StartDemonstration() { m_ctx.Dispatcher().DemoFlag = true; }
+void Program::StartDemonstration() {
+    m_ctx.Dispatcher().DemoFlag = true;
+    if (m_demonstrationTour) m_demonstrationTour();
+    // The tour has ended when it returns (or there is none to run).
+    ReleaseDemonstration();
+}
 
 void Program::EnableAfterStart() {
     m_form->EnableSetup(true);

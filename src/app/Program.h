@@ -3,6 +3,7 @@
 // (the fretboard, the chord tasks, the player), wired together; and the start-up sequence in
 // its order. main makes one Program; the start-up benchmark and the window tests make their own.
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 #include "app/AppContext.h"
@@ -139,6 +140,8 @@ class Program : public DispatcherHost,
     // The window title: the sequence's song name and the tuning description.
     void UpdateTitle();
     void SetTuningDescription(const std::string& description);
+    // The demonstration tour, run when the start-up question is answered Yes.
+    void SetDemonstrationTour(std::function<void()> tour) { m_demonstrationTour = std::move(tour); }
 
   private:
     void Build();
@@ -159,6 +162,7 @@ class Program : public DispatcherHost,
     std::unique_ptr<StrumPanelWiring> m_strums;
     std::unique_ptr<TunerWiring> m_tuner;
     std::string m_tuningDescription;
+    std::function<void()> m_demonstrationTour;
 };
 
 }  // namespace tonevane

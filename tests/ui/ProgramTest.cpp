@@ -82,11 +82,28 @@ TEST_F(ProgramTest, StartUpEntersStandardChordsShowingCMajorAndAsksForTheDemonst
               "TONEVANE - Untitled sequence - Standard tuning - E A D G B E");
 }
 
-TEST_F(ProgramTest, YesToTheQuestionRaisesTheDemonstrationFlagBeforeTheWindowIsHandedOver) {
+TEST_F(ProgramTest, YesToTheQuestionRunsTheTourBeforeTheWindowIsHandedOver) {
+    bool ran = false, demoDuringTour = false, readyDuringTour = true;
+    program->SetDemonstrationTour([&] {
+        ran = true;
+        demoDuringTour = program->Context().Dispatcher().DemoFlag;
+        readyDuringTour = program->Context().Dispatcher().Ready;
+    });
     dialogs.AnswerMsgBox(kAnswerYes);
     program->Start();
-    EXPECT_TRUE(program->Context().Dispatcher().DemoFlag);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(demoDuringTour);
+    EXPECT_FALSE(readyDuringTour);  // tab clicks during the tour switch nothing
+    EXPECT_FALSE(program->Context().Dispatcher().DemoFlag);
     EXPECT_TRUE(program->Context().Dispatcher().Ready);
+}
+
+TEST_F(ProgramTest, NoToTheQuestionRunsNoTour) {
+    bool ran = false;
+    program->SetDemonstrationTour([&] { ran = true; });
+    dialogs.AnswerMsgBox(kAnswerNo);
+    program->Start();
+    EXPECT_FALSE(ran);
 }
 
 TEST_F(ProgramTest, TabSwitchesAfterStartUpAndTheStoredChordsRefusal) {
