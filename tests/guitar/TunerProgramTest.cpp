@@ -33,6 +33,12 @@ void RunEventsFor(int msec) {
     loop.exec();
 }
 
+// Lets events run until done() holds, at most about two seconds (slow machines, valgrind).
+template <typename Done>
+void RunEventsUntil(Done done) {
+    for (int i = 0; i < 400 && !done(); ++i) RunEventsFor(5);
+}
+
 class TunerProgramTest : public ::testing::Test {
   protected:
     void Start(int hand) {
@@ -112,7 +118,7 @@ TEST_F(TunerProgramTest, DModalWithCapoTwoAndBackToTheTask) {
     EXPECT_FALSE(Fretboard().PegsEnabled());
     emit panel->Spin1->SpinUp();
     emit panel->Spin1->SpinUp();
-    RunEventsFor(20);
+    RunEventsUntil([&] { return !Form().Timer1.isActive(); });
     EXPECT_EQ(Fretboard().CapoFretPosition(), 2);
     EXPECT_TRUE(Fretboard().Model().CapoBarVisible());
     EXPECT_EQ(panel->Panel3d2->Caption().toStdString(), "Fret 2");
@@ -138,14 +144,20 @@ TEST_F(TunerProgramTest, TheRepeatedStringFlashesItsDotAndButton) {
     OpenTunerInDesignerChords();
     RibbonButton* high = Form().SSRibbon1[5];
     ASSERT_TRUE(high->Value());
+    ASSERT_TRUE(Form().Timer2.isActive());
     const QColor lit = high->FaceColour();
-    RunEventsFor(100);  // the first tick rests the note for 300 ms
+    // The timer's phases one by one, through the main window's own hook.
+    Form().Timer2.stop();
+    Form().Hooks().timer2();  // the rest: 300 ms
+    EXPECT_EQ(Form().Timer2.interval(), 300);
     EXPECT_FALSE(MarkerAtCapo(6).visible);
-    EXPECT_NE(high->FaceColour(), lit);
-    RunEventsFor(400);  // sounding again, for 1200 ms
+    EXPECT_NE(high->FaceColour().rgb(), lit.rgb());
+    Form().Timer2.stop();
+    Form().Hooks().timer2();  // sounding again, for the repeat interval
+    EXPECT_EQ(Form().Timer2.interval(), 1200);
     EXPECT_TRUE(MarkerAtCapo(6).visible);
     EXPECT_TRUE(MarkerAtCapo(6).solid);
-    EXPECT_EQ(high->FaceColour(), lit);
+    EXPECT_EQ(high->FaceColour().rgb(), lit.rgb());
 
     high->SetValue(false);
     QApplication::processEvents();
@@ -159,7 +171,9 @@ TEST_F(TunerProgramTest, CustomTuningTurnsThePegsAndReportsTheNewNote) {
     Pick(1);
     ASSERT_TRUE(Fretboard().PegsEnabled());
     Fretboard().Model().PegSpinDown(1);  // the peg's lower half, as a click there does
-    RunEventsFor(20);
+    RunEventsUntil([&] {
+        return !Form().Label1->text().isEmpty() && Title().find("F A D") != std::string::npos;
+    });
     EXPECT_EQ(Form().Label1->text().toStdString(), "You have tuned string 6 to F");
     EXPECT_EQ(Title(), "TONEVANE - Untitled sequence - Custom tuning - F A D G B E");
 
@@ -180,11 +194,11 @@ TEST_F(TunerProgramTest, LeftHandedDocksTheTunerAtTheRightAndMirrorsTheCapoArrow
     EXPECT_LT(form.Picture4->x(), form.ClientArea->x());
 
     emit panel->Spin1->SpinUp();  // the right arrow: towards the head, which is at the right
-    RunEventsFor(20);
+    RunEventsUntil([&] { return !Form().Timer1.isActive(); });
     EXPECT_EQ(Fretboard().CapoFretPosition(), 0);
     emit panel->Spin1->SpinDown();
     emit panel->Spin1->SpinDown();
-    RunEventsFor(20);
+    RunEventsUntil([&] { return !Form().Timer1.isActive(); });
     EXPECT_EQ(Fretboard().CapoFretPosition(), 2);
     EXPECT_EQ(panel->Panel3d2->Caption().toStdString(), "Fret 2");
 }
