@@ -9,10 +9,12 @@
 #include <QSettings>
 #include <QTimer>
 #include <cmath>
+#include <stdexcept>
 #include <thread>
 
 #include "app/ColourRef.h"
 #include "app/Dialogs.h"
+#include "app/ErrorClass.h"
 #include "app/Helper.h"
 #include "app/Language.h"
 #include "app/ProgramFolder.h"
@@ -288,7 +290,26 @@ void Program::WireHooks() {
     };
 }
 
-void Program::Start() { Starter::Main(*this); }
+void Program::Start() {
+    try {
+        Starter::Main(*this);
+    } catch (const std::exception& e) {
+        // A fault in one of the steps (bad data, say) is reported; the user still gets the
+        // window and may carry on or close it.
+        ReportUnexpectedError(e);
+        SetBusyPointer(false);
+        EnableAfterStart();
+        SetReady();
+    }
+}
+
+void ReportUnexpectedError(const std::exception& e) {
+    RunError error;
+    // The numbers the error box has always used: 9 an index out of range, 5 any other fault.
+    error.number = dynamic_cast<const std::out_of_range*>(&e) ? 9 : 5;
+    error.description = e.what();
+    ErrorClass::ErrorMessage(error);
+}
 
 void Program::Closing() {
     if (auto* mci = m_ctx.Find<MCI>()) {

@@ -3,6 +3,7 @@
 // (the fretboard, the chord tasks, the player), wired together; and the start-up sequence in
 // its order. main makes one Program; the start-up benchmark and the window tests make their own.
 #include <QPointer>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -164,5 +165,8 @@ class Program : public DispatcherHost,
     std::string m_tuningDescription;
     std::function<void()> m_demonstrationTour;
 };
+
+// Shows a fault that escaped an event handler or a start-up step in the error box.
+void ReportUnexpectedError(const std::exception& e);
 
 }  // namespace tonevane

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "app/Language.h"
@@ -170,6 +171,26 @@ TEST_F(ProgramTest, ALeftHandedGuitarSitsAtTheRightWithTheStringPanelAtTheLeft) 
     ASSERT_FALSE(dialogs.Calls().empty());
     EXPECT_NE(dialogs.Calls()[0].find(Text(18) + Text(16) + Text(19)), std::string::npos);
     QSettings("tonevane", "tonevane").remove("Guitar size/Left handed");
+}
+
+}  // namespace
+}  // namespace tonevane
+
+namespace tonevane {
+namespace {
+
+TEST_F(ProgramTest, AMissingChordTypeFileIsReportedAndTheWindowIsStillHandedOver) {
+    program.reset();
+    std::filesystem::remove(home.file("Chords.INI"));
+    Program::Options options;
+    options.installDialogs = false;
+    program = std::make_unique<Program>(options);
+    dialogs.SetFailureHandler([](const std::string&) {});  // whatever else it asks: OK
+    for (int i = 0; i < 6; ++i) dialogs.AnswerMsgBox(kAnswerOk);
+    program->Start();
+    EXPECT_NE(dialogs.CallsText().find("\"Error\""), std::string::npos) << dialogs.CallsText();
+    EXPECT_TRUE(program->Context().Dispatcher().Ready);
+    EXPECT_TRUE(program->Form().isEnabled());
 }
 
 }  // namespace
