@@ -29,9 +29,12 @@ AboutForm::AboutForm(QWidget* parent)
 }
 
 void AboutForm::paintEvent(QPaintEvent*) {
+    // Drawn once; again only when the size or the screen's pixel ratio changes.
+    if (m_picture.isNull() || m_picture.devicePixelRatio() != devicePixelRatioF() ||
+        m_picture.deviceIndependentSize().toSize() != size())
+        m_picture = artwork::AboutPicture(width(), height(), "0.1", devicePixelRatioF());
     QPainter p(this);
-    const QImage picture = artwork::AboutPicture(width(), height(), "0.1", devicePixelRatioF());
-    p.drawImage(QPointF(0, 0), picture);
+    p.drawImage(QPointF(0, 0), m_picture);
 }
 
 void AboutForm::mousePressEvent(QMouseEvent*) {

@@ -1,6 +1,7 @@
 #pragma once
 // The About box, also the start-up splash: our own picture on a borderless window, centred on
 // the screen and kept above the main window. A click on it or losing the focus hides it.
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -22,6 +23,7 @@ class AboutForm : public QWidget {
   private:
     std::function<void()> m_hide;
     QSize m_size;
+    QImage m_picture;
     bool m_wasActive = false;
 };
 
