@@ -32,7 +32,7 @@ void AboutForm::paintEvent(QPaintEvent*) {
     // Drawn once; again only when the size or the screen's pixel ratio changes.
     if (m_picture.isNull() || m_picture.devicePixelRatio() != devicePixelRatioF() ||
         m_picture.deviceIndependentSize().toSize() != size())
-        m_picture = artwork::AboutPicture(width(), height(), "0.1", devicePixelRatioF());
+        m_picture = artwork::AboutPicture(width(), height(), TONEVANE_VERSION, devicePixelRatioF());
     QPainter p(this);
     p.drawImage(QPointF(0, 0), m_picture);
 }

@@ -6,6 +6,9 @@ tonevane_qt_library(tv_app_ui
         ${CMAKE_CURRENT_LIST_DIR}/HelpWindow.cpp
         ${CMAKE_CURRENT_LIST_DIR}/Helper.cpp
     DEPS tv_ui tv_app_frame tv_app_core)
+if(TARGET tv_app_ui)
+    target_compile_definitions(tv_app_ui PRIVATE TONEVANE_VERSION="${PROJECT_VERSION}")
+endif()
 
 tonevane_qt_library(tv_program
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/Program.cpp
