@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "music/ChordBook.h"
+#include "music/NoteNumber.h"
 
 namespace tonevane {
 
 // Open strings of the standard tuning, strings 1..6 from low E (absolute note numbers).
 inline constexpr std::array<int, 7> kStandardOpenNotes{0, 8, 13, 18, 23, 27, 32};
-inline constexpr int kHighestFret = 14;
 inline constexpr int kPowerChordMask = 129;
 // Chords whose five notes leave too few shapes for one barre: the augmented 7#9 (0 3 4 8 10)
 // may be held with the ring or little finger flat across two strings as well.

@@ -3,6 +3,10 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -132,26 +136,89 @@ TEST(DataCommand, TypesListsEveryChordTypeWithTabs) {
     EXPECT_NE(r.out.find("\n40\tdim7\tDim7\t585\t41\n"), std::string::npos);
 }
 
+// What check prints when every data file of the program folder is sound.
+const std::string kAllSound =
+    "Chords.INI: 41 chord types, no fault\n"
+    "chords.dat: every shape of every chord type and root keeps the rules\n"
+    "ovat: guitar geometry and pictures, no fault\n"
+    "STRUM.INI: 21 strums, no fault\n"
+    "CUSTOM.INI: 0 strums, no fault\n"
+    "PATCH.INI: 127 programmes named\n";
+
+// The lines of text, one string each.
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(DataCommand, CheckReportsTheFaultsOfTheBookTheGuitarAndTheSoundFiles) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> breakIt;
+        std::string soundLine;  // the line that the fault replaces
+        std::string faultMentions;
+    };
+    auto remove = [](const char* name) {
+        return [name](const fs::path& home) { fs::remove(home / name); };
+    };
+    auto truncate = [](const char* name, std::uintmax_t size) {
+        return [name, size](const fs::path& home) { fs::resize_file(home / name, size); };
+    };
+    const Case cases[] = {
+        {"chord book cut after its first record", truncate("chords.dat", 174),
+         "chords.dat: every shape of every chord type and root keeps the rules", "chords.dat"},
+        {"guitar overlay picture missing", remove("ovatM.bmp"),
+         "ovat: guitar geometry and pictures, no fault", "ovatM.bmp"},
+        {"preset strum file missing", remove("STRUM.INI"), "STRUM.INI: 21 strums, no fault",
+         "STRUM"},
+        {"instrument names missing", remove("PATCH.INI"), "PATCH.INI: 127 programmes named",
+         "PATCH.INI"},
+    };
+    const std::vector<std::string> allSound = SplitLines(kAllSound);
+    for (const Case& c : cases) {
+        test::TestHome home;
+        c.breakIt(home.path());
+        const Result r = RunDataCommand({"check"}, home.path().string());
+        EXPECT_EQ(r.status, 1) << c.what << "\n" << r.out;
+        const std::vector<std::string> lines = SplitLines(r.out);
+        // Every other file is still reported sound; the broken one is named in its faults.
+        for (const std::string& sound : allSound) {
+            const bool present = std::find(lines.begin(), lines.end(), sound) != lines.end();
+            EXPECT_EQ(present, sound != c.soundLine) << c.what << ": " << sound << "\n" << r.out;
+        }
+        int faults = 0;
+        for (const std::string& line : lines) {
+            if (std::find(allSound.begin(), allSound.end(), line) != allSound.end()) continue;
+            ++faults;
+            EXPECT_NE(line.find(c.faultMentions), std::string::npos) << c.what << ": " << line;
+        }
+        EXPECT_GE(faults, 1) << c.what << "\n" << r.out;
+    }
+}
+
 TEST(DataCommand, CheckPassesOnTheShippedDataAndFailsOnABrokenCopy) {
     const Result good = RunDataCommand({"check"});
     EXPECT_EQ(good.status, 0) << good.out;
-    EXPECT_EQ(good.out, "Chords.INI: 41 chord types, no fault\n");
+    EXPECT_EQ(good.out, kAllSound);
 
-    test::TempDir home;
-    std::string text = ReadAll(test::ShippedChordTypes());
+    test::TestHome home;
+    std::string text = ReadAll(home.file("Chords.INI"));
     const std::string line = "7=sus2,Sus2,133,8";
     const auto at = text.find(line);
     ASSERT_NE(at, std::string::npos);
     text.replace(at, line.size(), "7=sus2,Sus2,133");
-    std::ofstream(home.path() / "Chords.INI", std::ios::binary) << text;
-    fs::copy_file(fs::path(test::ShippedChordTypes()).parent_path() / "Strings.txt",
-                  home.path() / "Strings.txt");
+    std::ofstream(home.file("Chords.INI"), std::ios::binary) << text;
 
     const Result bad = RunDataCommand({"check"}, home.path().string());
     EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(bad.out,
-              "Chords.INI: [Chord Types] key 7: \"sus2,Sus2,133\" has fewer than four "
-              "comma-separated fields\n");
+    EXPECT_EQ(Lines(bad.out), Lines(kAllSound)) << bad.out;
+    EXPECT_EQ(bad.out.rfind("Chords.INI: [Chord Types] key 7: \"sus2,Sus2,133\" has fewer than "
+                            "four comma-separated fields\n",
+                            0),
+              0u)
+        << bad.out;
 
     // The reader skips past the broken line: the other types still name their chords.
     const Result named =

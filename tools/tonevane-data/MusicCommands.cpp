@@ -1,15 +1,21 @@
-// tonevane-data types, name and check: the chord types and chord naming from the command line.
+// tonevane-data types, name and check: the chord types and chord naming from the command line,
+// and one check over every data file of the program folder.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "Commands.h"
 #include "app/ProgramFolder.h"
+#include "guitar/GuitarCheck.h"
+#include "music/ChordBookRules.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
 #include "music/ChordObjectListener.h"
 #include "music/NoteNumber.h"
 #include "music/TuningPresets.h"
+#include "sound/InstrumentOutline.h"
+#include "strums/StrumFile.h"
+#include "strums/StrumFileCheck.h"
 
 namespace tonevane::data_command {
 
@@ -131,15 +137,32 @@ int RunCheck(const Args& args) {
         std::fprintf(stderr, "usage: tonevane-data check\n");
         return 2;
     }
+    int faultCount = 0;
+    // Each file's faults, one a line, or one line saying the file is sound.
+    auto report = [&faultCount](const std::vector<std::string>& faults, const std::string& sound) {
+        for (const std::string& fault : faults) std::printf("%s\n", fault.c_str());
+        if (faults.empty()) std::printf("%s\n", sound.c_str());
+        faultCount += static_cast<int>(faults.size());
+    };
+
     const std::string path = ProgramFile(kChordTypeFile);
-    const std::vector<std::string> faults = CheckChordTypeFile(path);
-    for (const std::string& fault : faults) std::printf("%s\n", fault.c_str());
-    if (faults.empty()) {
+    {
         ChordFiler filer;
         filer.ReadChordTypeFile(path);
-        std::printf("Chords.INI: %d chord types, no fault\n", filer.NumberChordTypes);
+        report(CheckChordTypeFile(path),
+               "Chords.INI: " + std::to_string(filer.NumberChordTypes) + " chord types, no fault");
     }
-    return faults.empty() ? 0 : 1;
+    report(ChordBookFindingLines(path, ProgramFile("\\chords.dat"), false),
+           "chords.dat: every shape of every chord type and root keeps the rules");
+    report(CheckGuitarFiles("\\ovat"), "ovat: guitar geometry and pictures, no fault");
+    for (const char* name : {"\\STRUM.INI", "\\CUSTOM.INI"}) {
+        const std::string file = ProgramFile(name);
+        report(CheckStrumFile(file), std::string(name + 1) + ": " +
+                                         std::to_string(ReadStrumCount(file)) +
+                                         " strums, no fault");
+    }
+    report(CheckPatchFile(ProgramFile("\\PATCH.INI")), "PATCH.INI: 127 programmes named");
+    return faultCount == 0 ? 0 : 1;
 }
 
 }  // namespace tonevane::data_command
