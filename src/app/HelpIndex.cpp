@@ -46,6 +46,37 @@ std::string MetaContent(const std::string& html, const std::string& name) {
 
 }  // namespace
 
+std::vector<std::string> HelpIndex::Links(const std::string& html) {
+    std::vector<std::string> links;
+    for (size_t at = html.find("href=\""); at != std::string::npos;
+         at = html.find("href=\"", at + 1)) {
+        const size_t end = html.find('"', at + 6);
+        if (end == std::string::npos) break;
+        std::string target = html.substr(at + 6, end - at - 6);
+        const size_t hash = target.find('#');
+        if (hash != std::string::npos) target.erase(hash);
+        if (!target.empty()) links.push_back(target);
+    }
+    return links;
+}
+
+std::vector<const HelpTopic*> HelpIndex::ContentsOrder() const {
+    std::vector<const HelpTopic*> order;
+    auto add = [&order](const HelpTopic* t) {
+        if (t && std::find(order.begin(), order.end(), t) == order.end()) order.push_back(t);
+    };
+    add(ForFile(kHelpContentsFile));
+    for (const auto& link : m_contentsLinks) add(ForFile(link));
+    std::vector<const HelpTopic*> rest;
+    for (const auto& t : m_topics)
+        if (std::find(order.begin(), order.end(), &t) == order.end()) rest.push_back(&t);
+    std::sort(rest.begin(), rest.end(), [](const HelpTopic* a, const HelpTopic* b) {
+        return Lower(a->title) < Lower(b->title);
+    });
+    order.insert(order.end(), rest.begin(), rest.end());
+    return order;
+}
+
 HelpTopic HelpIndex::Parse(const std::string& file, const std::string& html) {
     HelpTopic t;
     t.file = file;
@@ -67,6 +98,7 @@ HelpTopic HelpIndex::Parse(const std::string& file, const std::string& html) {
 void HelpIndex::Load(const std::string& folder) {
     m_folder = folder;
     m_topics.clear();
+    m_contentsLinks.clear();
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         if (entry.path().extension() != ".html") continue;
@@ -74,6 +106,7 @@ void HelpIndex::Load(const std::string& folder) {
         std::stringstream text;
         text << in.rdbuf();
         m_topics.push_back(Parse(entry.path().filename().string(), text.str()));
+        if (entry.path().filename() == kHelpContentsFile) m_contentsLinks = Links(text.str());
     }
     std::sort(m_topics.begin(), m_topics.end(),
               [](const HelpTopic& x, const HelpTopic& y) { return x.file < y.file; });

@@ -27,12 +27,19 @@ class HelpIndex {
     // one entry, listing every topic that has either spelling.
     std::vector<std::pair<std::string, std::vector<std::string>>> Keywords() const;
 
+    // The contents page, then the topics in the order it links them, then any it does not link
+    // by title.
+    std::vector<const HelpTopic*> ContentsOrder() const;
+
     // Parsing one topic's text (for tests).
     static HelpTopic Parse(const std::string& file, const std::string& html);
+    // The targets of the page's links (href="..."), in order, without "#..." parts.
+    static std::vector<std::string> Links(const std::string& html);
 
   private:
     std::string m_folder;
     std::vector<HelpTopic> m_topics;
+    std::vector<std::string> m_contentsLinks;  // the link targets of the contents page, in order
 };
 
 // The file names of the fixed pages of the help file.

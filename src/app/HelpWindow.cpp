@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -21,26 +22,17 @@ HelpWindow::HelpWindow(const std::string& folder, QWidget* parent) : QWidget(par
     m_index.Load(folder);
     setWindowTitle("Tonevane Help");
     auto* back = new QPushButton("Back");
-    auto* contents = new QPushButton("Contents");
-    auto* index = new QPushButton("Index");
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(contents);
-    buttons->addWidget(index);
     buttons->addWidget(back);
     buttons->addStretch();
+    // Escape closes the window (also where no window manager offers a close button).
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 
     m_tabs = new QTabWidget;
     m_contents = new QListWidget;
-    // The contents page first, then the topics by title.
-    std::vector<const HelpTopic*> topics;
-    for (const auto& t : m_index.Topics()) topics.push_back(&t);
-    std::sort(topics.begin(), topics.end(), [](const HelpTopic* a, const HelpTopic* b) {
-        if ((a->file == kHelpContentsFile) != (b->file == kHelpContentsFile))
-            return a->file == kHelpContentsFile;
-        return QString::fromStdString(a->title).compare(QString::fromStdString(b->title),
-                                                        Qt::CaseInsensitive) < 0;
-    });
-    for (const HelpTopic* t : topics) {
+    // In the order the contents page lists them.
+    for (const HelpTopic* t : m_index.ContentsOrder()) {
         auto* item = new QListWidgetItem(QString::fromStdString(t->title));
         item->setData(Qt::UserRole, QString::fromStdString(t->file));
         m_contents->addItem(item);
@@ -64,13 +56,12 @@ HelpWindow::HelpWindow(const std::string& folder, QWidget* parent) : QWidget(par
     split->addWidget(m_tabs);
     split->addWidget(m_text);
     split->setStretchFactor(1, 3);
+    split->setSizes({300, 600});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(split);
 
     connect(back, &QPushButton::clicked, m_text, &QTextBrowser::backward);
-    connect(contents, &QPushButton::clicked, this, [this] { ShowContents(); });
-    connect(index, &QPushButton::clicked, this, [this] { ShowSearch(); });
     connect(m_contents, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         ShowFile(item->data(Qt::UserRole).toString().toStdString());
     });

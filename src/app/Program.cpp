@@ -535,8 +535,10 @@ void Program::PlaceGuitar() {
     m_guitar->showNormal();
     m_guitar->show();
     QWidget* client = m_form->ClientArea;
+    // A left-handed guitar keeps its head (letters, pegs) at the client area's right edge, even
+    // when the window is wider than the client area and its body end is cut off at the left.
     int left = 0;
-    if (m_guitar->Orientation() == -1) left = std::max(0, client->width() - m_guitar->width());
+    if (m_guitar->Orientation() == -1) left = client->width() - m_guitar->width();
     const double topTwips =
         m_guitar->VerticalAdjust() - m_guitar->MiddlePosition() + m_form->ClientHeightTwips() / 2.0;
     int top = int(std::lround(topTwips / kTwips));

@@ -417,12 +417,8 @@ TEST(HelpIndexTest, EveryHelpContextHasItsTopicAndEveryLinkResolves) {
         std::ifstream in(ProgramFile("help") + "/" + t.file);
         std::stringstream text;
         text << in.rdbuf();
-        const std::string html = text.str();
-        for (size_t at = html.find("href=\""); at != std::string::npos;
-             at = html.find("href=\"", at + 1)) {
-            const std::string target = html.substr(at + 6, html.find('"', at + 6) - at - 6);
+        for (const std::string& target : HelpIndex::Links(text.str()))
             EXPECT_NE(index.ForFile(target), nullptr) << t.file << " -> " << target;
-        }
     }
 }
 
@@ -450,6 +446,30 @@ TEST(HelpIndexTest, KeywordsDifferingOnlyInCaseAreOneEntry) {
     EXPECT_EQ(keywords[0].first, "Capo");
     EXPECT_EQ(keywords[0].second, (std::vector<std::string>{"a.html", "b.html"}));
     EXPECT_EQ(keywords[1].first, "strum");
+}
+
+}  // namespace
+}  // namespace tonevane
+
+namespace tonevane {
+namespace {
+
+TEST(HelpIndexTest, ContentsListTopicsInTheOrderOfTheContentsPage) {
+    test::TempDir dir;
+    const std::pair<const char*, const char*> files[] = {
+        {"contents.html",
+         "<title>Contents</title><a href=\"b.html\">B</a> <a href=\"a.html#part\">A</a>"},
+        {"a.html", "<title>Alpha</title>"},
+        {"b.html", "<title>Beta</title>"},
+        {"c.html", "<title>Gamma</title>"},
+        {"d.html", "<title>delta</title>"}};
+    for (const auto& [name, text] : files) std::ofstream(dir.path() / name) << text;
+    HelpIndex index;
+    index.Load(dir.path().string());
+    std::vector<std::string> order;
+    for (const HelpTopic* t : index.ContentsOrder()) order.push_back(t->file);
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"contents.html", "b.html", "a.html", "d.html", "c.html"}));
 }
 
 }  // namespace
