@@ -499,7 +499,8 @@ void Program::EnableAfterStart() {
     m_form->EnableSetup(true);
     m_form->EnableTaskChoice(true);
     m_form->setEnabled(true);
-    // The Strum button takes the keys 1..6 for the strings.
+    // The window takes the keyboard (F1, the menus' keys); the Strum button the keys 1..6.
+    m_form->activateWindow();
     m_form->StrummerButton->setFocus();
 }
 
