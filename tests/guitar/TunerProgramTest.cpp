@@ -145,9 +145,14 @@ TEST_F(TunerProgramTest, TheRepeatedStringFlashesItsDotAndButton) {
     RibbonButton* high = Form().SSRibbon1[5];
     ASSERT_TRUE(high->Value());
     ASSERT_TRUE(Form().Timer2.isActive());
-    const QColor lit = high->FaceColour();
-    // The timer's phases one by one, through the main window's own hook.
+    // The timer's phases one by one, through the main window's own hook. A slow machine may
+    // have run the first tick already: then the note rests and the next tick sounds it.
     Form().Timer2.stop();
+    if (Form().Timer2.interval() == 300) {
+        Form().Hooks().timer2();
+        Form().Timer2.stop();
+    }
+    const QColor lit = high->FaceColour();
     Form().Hooks().timer2();  // the rest: 300 ms
     EXPECT_EQ(Form().Timer2.interval(), 300);
     EXPECT_FALSE(MarkerAtCapo(6).visible);
