@@ -171,6 +171,7 @@ Program::~Program() {
     // The tasks reach the windows until they are gone.
     m_ctx.Dispatcher().SetHost(nullptr);
     m_tasks.reset();
+    m_namer.reset();
     m_sound->strums = nullptr;
     m_strums.reset();
     m_tuner.reset();
@@ -241,9 +242,8 @@ void Program::Build() {
     m_sound->strums = m_strums.get();
 
     m_tasks = std::make_unique<ChordTaskSet>(ctx, *this);
-    static AnonChordsNamer* namer = nullptr;
-    namer = new AnonChordsNamer(ctx, m_form.get());
-    m_tasks->Env().SetNamingDialog(namer);
+    m_namer = std::make_unique<AnonChordsNamer>(ctx, m_form.get());
+    m_tasks->Env().SetNamingDialog(m_namer.get());
     m_selector = std::make_unique<ChordSelector>(ctx, *this, m_form.get());
     WireHooks();
 }
@@ -394,10 +394,9 @@ void Program::HandNoteColours() {
 void Program::FillLists() {
     auto& filer = m_ctx.Get<ChordFiler>();
     filer.ReadChordTypeFile(ProgramFile("\\Chords.INI"));
-    std::string diminished;
     m_form->FillChordMenus(ChordMenuCaptions(filer, ChordMenu::Major),
                            ChordMenuCaptions(filer, ChordMenu::Minor),
-                           ChordMenuCaptions(filer, ChordMenu::Augmented), diminished);
+                           ChordMenuCaptions(filer, ChordMenu::Augmented));
     m_selector->FillOutline();
     m_tuner->FillTuningTypes();
 }

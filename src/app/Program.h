@@ -22,7 +22,7 @@ class ChordTaskSet;
 class StandardChordPanel;
 class ChordStripWidget;
 class ChordSelector;
-class AnonChords;
+class AnonChordsNamer;
 class ProgramSound;
 class StrumPanelWiring;
 class TunerWiring;
@@ -159,6 +159,7 @@ class Program : public DispatcherHost,
     std::unique_ptr<ChordSelector> m_selector;
     std::unique_ptr<Helper> m_helper;
     std::unique_ptr<ChordTaskSet> m_tasks;
+    std::unique_ptr<AnonChordsNamer> m_namer;
     std::unique_ptr<ProgramSound> m_sound;
     std::unique_ptr<StrumPanelWiring> m_strums;
     std::unique_ptr<TunerWiring> m_tuner;

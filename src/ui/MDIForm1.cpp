@@ -596,8 +596,6 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MDIForm1::keyPressEvent(QKeyEvent* event) { QMainWindow::keyPressEvent(event); }
-
 void MDIForm1::TaskCommand(int16_t code) {
     SetBusyPointer(true);
     m_ctx.Dispatcher().ExecCurrentTask(code);
@@ -721,10 +719,7 @@ void MDIForm1::LayoutPanels() {
         left += pw;
     }
     if (m_tunerShown) {
-        const int tw = m_tunerPanel ? m_tunerPanel->sizeHint().width() > 0
-                                          ? std::max(px(kTunerPanelTwips), 0)
-                                          : px(kTunerPanelTwips)
-                                    : px(kTunerPanelTwips);
+        const int tw = px(kTunerPanelTwips);
         if (m_stringPanelRight) {
             Picture5->setGeometry(left, midTop, tw, midH);
             left += tw;
@@ -810,8 +805,7 @@ void MDIForm1::SetTip(const std::string& text) { Label1->setText(Q(text)); }
 
 void MDIForm1::FillChordMenus(const std::vector<std::string>& major,
                               const std::vector<std::string>& minor,
-                              const std::vector<std::string>& augmented,
-                              const std::string& diminished) {
+                              const std::vector<std::string>& augmented) {
     auto fill = [this](QMenu* menu, std::vector<QAction*>& items,
                        const std::vector<std::string>& names, std::function<int(int)> type) {
         menu->clear();
@@ -830,7 +824,6 @@ void MDIForm1::FillChordMenus(const std::vector<std::string>& major,
         const auto& f = m_ctx.Get<ChordFiler>();
         return f.NumberMajor + f.NumberMinor + i;
     });
-    if (!diminished.empty()) Diminished[0]->setToolTip(Q(diminished));
 }
 
 void MDIForm1::SetStandardPanel(QWidget* panel) {

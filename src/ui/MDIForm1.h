@@ -142,10 +142,10 @@ class MDIForm1 : public QMainWindow,
     const ScreenScale& Scale() const;
     void SetBusyPointer(bool busy);
     void SetTip(const std::string& text);
-    // The chord-name menus, from the chord types.
+    // The chord-name menus, from the chord types (the Diminished item keeps its own caption).
     void FillChordMenus(const std::vector<std::string>& major,
                         const std::vector<std::string>& minor,
-                        const std::vector<std::string>& augmented, const std::string& diminished);
+                        const std::vector<std::string>& augmented);
     // Puts another piece's widget in place of a placeholder: the standard-chord panel, the
     // stored-chord strip, the strum panel (inside Picture4) and the tuner panel.
     void SetStandardPanel(QWidget* panel);
@@ -206,7 +206,6 @@ class MDIForm1 : public QMainWindow,
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void BuildMenus();

@@ -91,7 +91,7 @@ class MainWindowTest : public ::testing::Test {
         for (int i = 0; i < f.NumberMinor; ++i) minor.push_back(f.LongName(f.NumberMajor + i));
         for (int i = 0; i < f.NumberAugmented; ++i)
             aug.push_back(f.LongName(f.NumberMajor + f.NumberMinor + i));
-        form->FillChordMenus(major, minor, aug, "");
+        form->FillChordMenus(major, minor, aug);
         form->resize(1024, 768);
         ctx.Dispatcher().PendingCommand = kCodeEnterTask;
         ctx.Dispatcher().DispatchCommand();
@@ -140,8 +140,9 @@ TEST_F(MainWindowTest, RootMenuEPressesTheEighthButtonAsANewChord) {
     form->EnableRootChoice(true);
     form->key[7]->trigger();
     EXPECT_TRUE(form->GroupPush3D1[7]->Value());
-    for (int i = 0; i < 12; ++i)
-        if (i != 7) EXPECT_FALSE(form->GroupPush3D1[i]->Value());
+    for (int i = 0; i < 12; ++i) {
+        if (i != 7) EXPECT_FALSE(form->GroupPush3D1[i]->Value()) << i;
+    }
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0], "code 4 root 8 type 0");
     EXPECT_TRUE(form->key[7]->isChecked());  // the chord store ticks it
