@@ -1,6 +1,7 @@
 #include "guitar/Guitar.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -94,6 +95,29 @@ QPointF Guitar::MarkerCentre(int fret, int string) const {
 QPointF Guitar::LetterCentre(int string) const {
     const PlacedControl& l = m_model->Letter(string);
     return PixelRect(l.left, l.top, l.width, l.height).center();
+}
+
+QFont Guitar::LetterFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPointSizeF(kLetterFontPoints * CurrentScreenScale().FontFactor());
+    return font;
+}
+
+QRectF Guitar::LetterBox(int string) const {
+    const PlacedControl& l = m_model->Letter(string);
+    QRectF r = PixelRect(l.left, l.top, l.width, l.height);
+    // Two-letter names (Ab, C#) are wider than the designed box: the box grows towards the head,
+    // away from the nut's markers, so the white text never stands on bare wood.
+    const QString caption = QString::fromStdString(m_model->LetterCaption(string));
+    const double needed = QFontMetricsF(LetterFont()).horizontalAdvance(caption) + 4;
+    if (needed > r.width()) {
+        if (m_model->Orientation() == -1)
+            r.setRight(r.left() + needed);
+        else
+            r.setLeft(r.right() - needed);
+    }
+    return r;
 }
 
 QPointF Guitar::PegCentre(int string, bool upperHalf) const {
@@ -242,19 +266,16 @@ void Guitar::PaintOverlay(QPainter& painter) {
         painter.drawEllipse(r);
     }
 
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPointSizeF(kLetterFontPoints * CurrentScreenScale().FontFactor());
-    painter.setFont(font);
+    painter.setFont(LetterFont());
     for (int i = 1; i <= 6; ++i) {
-        const PlacedControl& l = model.Letter(i);
-        if (l.width <= 0) continue;
-        const QRectF r = PixelRect(l.left, l.top, l.width, l.height);
+        if (model.Letter(i).width <= 0) continue;
+        const QRectF r = LetterBox(i);
+        const QString caption = QString::fromStdString(model.LetterCaption(i));
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
         painter.drawRect(r);
         painter.setPen(Qt::white);
-        painter.drawText(r, Qt::AlignCenter, QString::fromStdString(model.LetterCaption(i)));
+        painter.drawText(r, Qt::AlignCenter, caption);
     }
 
     for (int i = 1; i <= 6; ++i) {

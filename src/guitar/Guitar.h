@@ -3,6 +3,7 @@
 // capo bar, the six string letters and the six tuning pegs drawn over it from the model's state.
 // A child of the main window's client area without border or caption.
 #include <QCursor>
+#include <QFont>
 #include <QPointF>
 #include <QTimer>
 #include <memory>
@@ -69,6 +70,9 @@ class Guitar : public SurfaceWidget, private FretboardListener {
     // click there).
     QPointF MarkerCentre(int fret, int string) const;
     QPointF LetterCentre(int string) const;
+    // The black box a letter is painted on, in pixels: the designed box, widened towards the head
+    // when the note name needs more room.
+    QRectF LetterBox(int string) const;
     QPointF PegCentre(int string, bool upperHalf) const;
 
     // The size of a string letter in twips (its design size on this screen).
@@ -83,6 +87,7 @@ class Guitar : public SurfaceWidget, private FretboardListener {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    static QFont LetterFont();
     // FretboardListener
     int CurrentTask() override;
     void CallTaskHelp() override;

@@ -234,6 +234,51 @@ TEST_F(GuitarWindowTest, LetterClickMutesWithAnXAndAnotherButtonIncludes) {
     EXPECT_EQ(host.helps, 2);
 }
 
+// The white text of a letter lies inside its black box: the box's outermost pixel columns stay
+// black in the rows of the text, and some white shows inside.
+void ExpectLetterTextOnBlack(const QImage& shot, QRectF box, const std::string& what) {
+    auto white = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; };
+    auto black = [](QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() < 40; };
+    const int left = int(std::ceil(box.left())), right = int(std::floor(box.right())) - 1;
+    int whitePixels = 0;
+    for (int y = int(box.center().y()) - 3; y <= int(box.center().y()) + 3; ++y) {
+        EXPECT_TRUE(black(shot.pixelColor(left, y))) << what << " row " << y;
+        EXPECT_TRUE(black(shot.pixelColor(right, y))) << what << " row " << y;
+        for (int x = left; x <= right; ++x) whitePixels += white(shot.pixelColor(x, y));
+    }
+    EXPECT_GT(whitePixels, 0) << what;
+}
+
+TEST_F(GuitarWindowTest, TwoLetterNotesStandOnTheirBlackBoxForEitherHand) {
+    for (const int16_t hand : {int16_t(1), int16_t(-1)}) {
+        GuitarSettings settings;
+        settings.hand = hand;
+        Display(settings);
+        // Open strings Ab, F#, Ab, C# between the two E strings, as a custom tuning can give them.
+        const int16_t notes[] = {0, 8, 12, 22, 24, 29, 32};
+        for (int s = 1; s <= 6; ++s) guitar->SetOpenString(s, notes[s]);
+        guitar->FillFretboardWithNotes();
+        guitar->InitialiseStringsSilent(-1);
+        ASSERT_EQ(guitar->Model().LetterCaption(4), "Ab");
+        ASSERT_EQ(guitar->Model().LetterCaption(2), "Ab");
+        ASSERT_EQ(guitar->Model().LetterCaption(3), "F#");
+        ASSERT_EQ(guitar->Model().LetterCaption(5), "C#");
+        // The nut side of every box stays where the layout put it, so no marker is covered.
+        for (int s = 1; s <= 6; ++s) {
+            const double designedHalf = Guitar::LetterWidthTwips() / 15.0 / 2;
+            const QRectF box = guitar->LetterBox(s);
+            const double nutSide = hand == 1 ? box.right() : box.left();
+            EXPECT_NEAR(nutSide, guitar->LetterCentre(s).x() + hand * designedHalf, 0.01) << s;
+        }
+        const QImage shot = guitar->grab().toImage();
+        for (int s = 1; s <= 6; ++s) {
+            ExpectLetterTextOnBlack(shot, guitar->LetterBox(s),
+                                    "hand " + std::to_string(hand) + " string " +
+                                        std::to_string(s) + " " + guitar->Model().LetterCaption(s));
+        }
+    }
+}
+
 TEST_F(GuitarWindowTest, PointerOverAGapGivesTheDefaultPointerAndNoTip) {
     Display();
     guitar->SeeAllNotes(-1);
