@@ -9,18 +9,25 @@ namespace {
 constexpr double kNumberHeightInFrets = 1.25;
 constexpr double kNumberWidthShare = 0.4;
 
-void SetCoordinates(Surface& surface, bool leftHanded) {
-    if (leftHanded) {
-        surface.Scale(surface.WidthTwips(), 0, 0, surface.HeightTwips());
-    } else {
-        surface.ScaleTwips();
-    }
-}
+// The picture's single border takes one pixel on every side; the diagram is measured and
+// drawn inside it, so the border never covers the open-string circles on the nut line.
+double FrameTwips(const Surface& surface) { return surface.TwipsPerPixel(); }
 
 }  // namespace
 
 DiagramLayout ChordGraphics::LayoutOf(const Surface& surface) {
-    return DiagramLayout(surface.WidthTwips(), surface.HeightTwips());
+    const double frame = FrameTwips(surface);
+    return DiagramLayout(surface.WidthTwips() - 2 * frame, surface.HeightTwips() - 2 * frame);
+}
+
+void ChordGraphics::SetCoordinates(Surface& surface, bool leftHanded) {
+    const DiagramLayout layout = LayoutOf(surface);
+    const double frame = FrameTwips(surface);
+    if (leftHanded) {
+        surface.Scale(layout.W() + frame, -frame, -frame, layout.H() + frame);
+    } else {
+        surface.Scale(-frame, -frame, layout.W() + frame, layout.H() + frame);
+    }
 }
 
 void ChordGraphics::DrawFretPic(Surface& surface, bool leftHanded) {
@@ -62,7 +69,10 @@ void ChordGraphics::DrawDots(Surface& surface, const DiagramRequest& chord, doub
         surface.Line(stroke.x1, stroke.y1, stroke.x2, stroke.y2);
     }
     for (const DiagramCircle& circle : dots.circles) {
-        surface.SetFillStyle(circle.hollow ? FillStyle::Transparent : FillStyle::Solid);
+        // An open string's circle is hollow: white inside, so the string line does not cross
+        // the "o" on the nut line.
+        surface.SetFillColor(circle.hollow ? Qt::white : Qt::black);
+        surface.SetFillStyle(FillStyle::Solid);
         surface.Circle(circle.x, circle.y, circle.radius);
     }
     surface.SetFillStyle(FillStyle::Solid);

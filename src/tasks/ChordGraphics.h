@@ -17,8 +17,11 @@ class ChordGraphics {
     // where the picture is too small for it.
     static void DrawDots(Surface& surface, const DiagramRequest& chord, double fontFactor);
 
-    // The layout of a surface's whole size.
+    // The layout of a surface: its whole size less the one-pixel frame of the border.
     static DiagramLayout LayoutOf(const Surface& surface);
+    // The diagram's coordinates on the surface (twips from the top-left inside the frame,
+    // mirrored for the left hand).
+    static void SetCoordinates(Surface& surface, bool leftHanded);
 };
 
 }  // namespace tonevane

@@ -173,10 +173,13 @@ void ChordStripWidget::EraseLabel(int index) {
     if (index < 0 || index >= kPictures) return;
     m_labels[index].clear();
     const QRect g = PictureExists(index) ? m_pictures[index]->geometry() : GeometryOf(index);
+    // Smoothed text reaches a pixel past the picture's edges: half the gap to each neighbour
+    // goes too, which no neighbouring label uses.
+    const double halfGap = m_pictures[0]->geometry().x() / 2.0;
     Surface& s = surface();
     s.ScaleTwips();
-    s.FilledBox(g.x() * kTwipsPerPixel, 0, (g.x() + g.width()) * kTwipsPerPixel, s.HeightTwips(),
-                kStripGrey);
+    s.FilledBox((g.x() - halfGap) * kTwipsPerPixel, 0,
+                (g.x() + g.width() + halfGap) * kTwipsPerPixel, s.HeightTwips(), kStripGrey);
     update();
 }
 

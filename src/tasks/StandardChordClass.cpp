@@ -75,8 +75,14 @@ void StandardChordClass::Initialize() {
     gui.EnableChordChoice(true);
     gui.EnableTaskChoice(true);
     gui.EnableRootChoice(true);
+    // Applying the standard tuning names the open strings as a chord; the user's chord stays.
+    ChordObject& chords = m_env.Chords();
+    const std::int16_t root = chords.Root();
+    const std::int16_t type = chords.Subscript;
     windows.SelectStandardTuning();
-    windows.PressRootButton(m_env.Chords().Root() - 1);
+    chords.Subscript = type;
+    chords.SetRoot(root);
+    windows.PressRootButton(root - 1);
     m_env.DoEvents();
 }
 

@@ -103,10 +103,14 @@ TEST(StandardChords, OtherTuningAsksAndNoGoesBack) {
     EXPECT_EQ(stage.Dispatcher().CurrentTaskNumber, kTaskDesigner);
     EXPECT_EQ(stage.tuningIndex, 3);
 
+    // Yes retunes; the chord the user chose (C major) stays, not the open strings' chord.
     stage.dialogs.AnswerMsgBox(kAnswerYes);
     stage.ClickTab(kTaskStandard);
     EXPECT_EQ(stage.Dispatcher().CurrentTaskNumber, kTaskStandard);
     EXPECT_EQ(stage.tuningIndex, 0);
+    EXPECT_EQ(stage.Chords().Root(), 4);
+    EXPECT_EQ(stage.Chords().Subscript, 0);
+    EXPECT_EQ(WorkingShape(stage), "x 3 2 0 1 0");
 }
 
 TEST(StandardChords, OtherTuningWithStoredChordsIsRefused) {

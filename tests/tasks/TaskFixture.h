@@ -236,7 +236,15 @@ class TaskStage : public ChordTaskWindows,
         Dispatcher().ExecCurrentTask(kCodeNewChord);
     }
     int TuningListIndex() override { return tuningIndex; }
-    void SelectStandardTuning() override { tuningIndex = 0; }
+    // Applying a tuning names its open strings as a chord (the tuner's ShowOpenStrings): here
+    // E A D G B E as A 9sus4.
+    void SelectStandardTuning() override {
+        if (tuningIndex != 0) {
+            Chords().SetRoot(1);
+            Chords().Subscript = 12;
+        }
+        tuningIndex = 0;
+    }
     void List1Clear() override { list1.clear(); }
     int List1ListIndex() override { return list1Index; }
     void SetList1Yellow() override { list1Yellow = true; }

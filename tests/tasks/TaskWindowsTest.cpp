@@ -36,15 +36,23 @@ bool IsRed(const QColor& c) { return c.red() > 180 && c.green() < 90 && c.blue()
 
 // A 141 x 160 pixel picture (the strip's proportions, three times the design size).
 struct Diagram {
-    explicit Diagram(qreal dpr = 1.0) : surface(141, 160, dpr), layout(141 * 15, 160 * 15) {}
+    explicit Diagram(qreal dpr = 1.0)
+        : surface(141, 160, dpr), layout(ChordGraphics::LayoutOf(surface)) {}
     void Draw(std::array<int, 6> frets, bool left = false) {
         ChordGraphics::DrawFretPic(surface, left);
         ChordGraphics::DrawDots(surface, {Shape(frets), 0, left}, 1.0);
-        surface.ScaleTwips();
+        // Probed in the right-handed system; At() mirrors x itself.
+        ChordGraphics::SetCoordinates(surface, false);
     }
     // Whether string s has ink at height y, beside its own line (inside a dot's radius).
     bool DotAt(int s, double y, bool left = false) {
         return IsBlack(At(layout.StringX(s) + 0.5 * layout.D(), y, left));
+    }
+    // Whether the column at x has black between heights y1 and y2 (twips, one pixel steps).
+    bool InkOnColumn(double x, double y1, double y2, bool left = false) {
+        for (double y = y1; y <= y2; y += 15)
+            if (IsBlack(At(x, y, left))) return true;
+        return false;
     }
     // The colour at twips (x, y) of the diagram's own system.
     QColor At(double x, double y, bool left = false) {
@@ -64,11 +72,15 @@ TEST(ChordGraphicsPixels, OpenEMajor) {
     EXPECT_TRUE(d.DotAt(4, 0.5 * F + D));
     EXPECT_FALSE(d.DotAt(4, 1.5 * F + D));
     EXPECT_FALSE(d.DotAt(2, 0.5 * F + D));
-    // Open strings: hollow circles on the nut line (white inside, black ring).
+    // Open strings: hollow circles on the nut line (white inside, also where the string
+    // runs, and a black ring), whole inside the picture.
     for (int s : {1, 5, 6}) {
         const double x = d.layout.StringX(s);
         EXPECT_TRUE(IsWhite(d.At(x + D * 0.5, D + D * 0.4))) << s;
-        EXPECT_TRUE(IsBlack(d.At(x + D, D))) << s;
+        EXPECT_TRUE(IsWhite(d.At(x, D * 0.5))) << s;
+        // The ring's top lies inside the picture, its bottom just under the nut line.
+        EXPECT_TRUE(d.InkOnColumn(x, 0, 0.6 * D)) << s;
+        EXPECT_TRUE(d.InkOnColumn(x, 1.4 * D, 2.3 * D)) << s;
     }
     // The red number "1" near the top-left corner.
     bool red = false;
@@ -103,7 +115,7 @@ TEST(ChordGraphicsPixels, BarreAtFiveAndItsMirrorImage) {
 TEST(ChordGraphicsPixels, BaseFretNumberStaysInTheCornerOfASmallPicture) {
     // The strip's design size at the 1024 x 768 font factor: 22 points would fill the box.
     Surface surface(47, 53);
-    const DiagramLayout layout(47 * 15, 53 * 15);
+    const DiagramLayout layout = ChordGraphics::LayoutOf(surface);
     ChordGraphics::DrawFretPic(surface, false);
     ChordGraphics::DrawDots(surface, {Shape({10, 12, 12, 11, 10, 10}), 0, false}, 1.28);
     int lowestRed = -1, rightmostRed = -1;
@@ -187,6 +199,13 @@ TEST(ChordStrip, PicturesAreMadeInARowAndRemovedWithTheirLabels) {
         EXPECT_FALSE(ink);
     }
     EXPECT_TRUE(stage.realStrip.Picture(0)->Border());
+
+    // Smoothed text a pixel left of the picture goes with the label.
+    const QRect third = stage.realStrip.Picture(2)->geometry();
+    strip.ScaleTwips();
+    strip.PSet((third.x() - 1) * 15, 5 * 15, Qt::black);
+    stage.realStrip.EraseLabel(2);
+    EXPECT_FALSE(IsBlack(strip.Point((third.x() - 1) * 15, 5 * 15)));
 }
 
 TEST(ChordStrip, PictureClickShowsThatChordUnlessTheSequenceOrTheDemoHasThePictures) {
