@@ -141,7 +141,9 @@ TEST_F(MainWindowTest, RootMenuEPressesTheEighthButtonAsANewChord) {
     form->key[7]->trigger();
     EXPECT_TRUE(form->GroupPush3D1[7]->Value());
     for (int i = 0; i < 12; ++i) {
-        if (i != 7) EXPECT_FALSE(form->GroupPush3D1[i]->Value()) << i;
+        if (i != 7) {
+            EXPECT_FALSE(form->GroupPush3D1[i]->Value()) << i;
+        }
     }
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0], "code 4 root 8 type 0");
