@@ -197,6 +197,16 @@ TEST_F(TunerProgramTest, LeftHandedDocksTheTunerAtTheRightAndMirrorsTheCapoArrow
     MDIForm1& form = Form();
     EXPECT_GT(form.Picture5->x(), form.ClientArea->x());
     EXPECT_LT(form.Picture4->x(), form.ClientArea->x());
+    // The head stays in view beside the panel: letters and pegs inside the client area.
+    const QRect client(QPoint(0, 0), form.ClientArea->size());
+    for (int i = 1; i <= 6; ++i) {
+        const QPointF letter = Fretboard().LetterCentre(i);
+        EXPECT_TRUE(client.contains(Fretboard().mapTo(form.ClientArea, letter.toPoint())))
+            << "letter " << i;
+        const QPointF peg = Fretboard().PegCentre(i, true);
+        EXPECT_TRUE(client.contains(Fretboard().mapTo(form.ClientArea, peg.toPoint())))
+            << "peg " << i;
+    }
 
     emit panel->Spin1->SpinUp();  // the right arrow: towards the head, which is at the right
     RunEventsUntil([&] { return !Form().Timer1.isActive(); });
