@@ -67,7 +67,7 @@ void ChordStoring::DisplaySavedChord(int ptr, bool known) {
     const int index = ptr - 1;
     if (!strip.PictureExists(index)) strip.CreatePicture(index);
     strip.SetPictureVisible(index, true);
-    if (known) chords.SetName(m_env.Filer().LongName(chords.Subscript));
+    if (known) chords.SetName(m_env.LongName(chords.Subscript));
     DiagramRequest request;
     request.shape = ShapeOf(chords.Current());
     request.capoFret = windows.CapoFretPosition();

@@ -30,6 +30,12 @@ DispatcherHost& ChordTaskEnv::Host() {
     return *m_ctx.Dispatcher().Host();
 }
 
+bool ChordTaskEnv::HasChordType(int t) { return t >= 0 && t < Filer().NumberChordTypes; }
+
+std::string ChordTaskEnv::ShortName(int t) { return HasChordType(t) ? Filer().ShortName(t) : ""; }
+
+std::string ChordTaskEnv::LongName(int t) { return HasChordType(t) ? Filer().LongName(t) : ""; }
+
 int ChordTaskEnv::MsgBox(const std::string& text, int flags, const std::string& title) {
     return DialogService().MsgBox(text, flags, title);
 }

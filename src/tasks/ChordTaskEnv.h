@@ -45,6 +45,12 @@ class ChordTaskEnv {
     std::int16_t PendingCommand() const { return m_ctx.Dispatcher().PendingCommand; }
     void SetPendingCommand(std::int16_t code) { m_ctx.Dispatcher().PendingCommand = code; }
 
+    // Names of chord type t; empty when the chord-type file gave no such type (a missing or
+    // broken Chords.INI must not stop the tasks).
+    std::string ShortName(int t);
+    std::string LongName(int t);
+    bool HasChordType(int t);
+
     // Message box through the dialog service.
     int MsgBox(const std::string& text, int flags, const std::string& title);
     void DoEvents();

@@ -111,7 +111,7 @@ void DesignChordClass::Help() {
         ++m_completeCount;
         const ChordFiler& filer = m_env.Filer();
         const std::string text = filer.Notes(chords.Root()) + " " +
-                                 filer.LongName(chords.Subscript) + " FOUND - " + message;
+                                 m_env.LongName(chords.Subscript) + " FOUND - " + message;
         if (m_completeCount == 1) {
             expert.Init(" 022 216 023", kHelpDesigner);
             expert.MainMessage(text, false);

@@ -23,8 +23,13 @@ void StandardChordClass::Exec() {
             if (!CheckTuning()) return;
             break;
         case kCodeNewChord:
-            m_env.Filer().GetChordFile(m_env.Chords());
-            SelectAllChordButtons(true);
+            if (m_env.HasChordType(m_env.Chords().Subscript)) {
+                m_env.Filer().GetChordFile(m_env.Chords());
+                SelectAllChordButtons(true);
+            } else {
+                // Without chord types there is no chord-book record to show.
+                for (int i = 0; i < 5; ++i) m_env.Windows().Standards().SetPictureVisible(i, false);
+            }
             break;
         case kCodeShowStandard:
             SelectAllChordButtons(false);
@@ -147,7 +152,7 @@ void StandardChordClass::Help() {
     const ChordFiler& filer = m_env.Filer();
     ExpertClass& expert = m_env.Expert();
     const std::string message =
-        Text(24) + filer.Notes(chords.Root()) + " " + filer.ShortName(chords.Subscript) + Text(25);
+        Text(24) + filer.Notes(chords.Root()) + " " + m_env.ShortName(chords.Subscript) + Text(25);
     switch (m_env.PendingCommand()) {
         case kCodeNone:
             expert.MainMessage(message, false);

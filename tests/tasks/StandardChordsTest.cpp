@@ -141,5 +141,13 @@ TEST(StandardChords, StoreKeepsTheShownShapeUnderTheTypeName) {
     EXPECT_EQ(ShapeText(stage.strip.pictures[0].chord.shape), shown);
 }
 
+TEST(StandardChords, WithoutChordTypesNoPictureIsShownAndNothingFails) {
+    TaskStage stage;
+    stage.ctx.SetFactory<ChordFiler>([] { return std::make_unique<ChordFiler>(); });
+    EXPECT_NO_THROW(stage.Enter(kTaskStandard));
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(stage.standards.pictures[i].visible) << i;
+    EXPECT_EQ(stage.Tutorial(), Text(24) + stage.Filer().Notes(4) + " " + Text(25));
+}
+
 }  // namespace
 }  // namespace tonevane::test
