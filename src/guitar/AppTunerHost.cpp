@@ -12,6 +12,7 @@
 #include "music/ChordObject.h"
 #include "sound/MCI.h"
 #include "tasks/ChordTaskWindows.h"
+#include "ui/Artwork.h"
 #include "ui/MDIForm1.h"
 #include "ui/Panel3D.h"
 #include "ui/RibbonButton.h"
@@ -246,14 +247,17 @@ void TunerWiring::FillTuningTypes() {
 
 void TunerWiring::CopyTunerPicture() {
     if (!m_panel) return;
-    RibbonButton* button = m_form.Command3d4;
+    // The tune button's own picture (not its face: the button is disabled during start-up).
     const qreal dpr = m_form.devicePixelRatioF();
-    const QSize size = button->size().isEmpty() ? QSize(42, 28) : button->size();
-    QPixmap face(size * dpr);
-    face.setDevicePixelRatio(dpr);
-    face.fill(Qt::transparent);
-    button->render(&face);
-    m_panel->SetPicture(face);
+    const int side = 128;
+    QPixmap picture(QSize(side, side) * dpr);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        artwork::TunerIcon(p, QRectF(0, 0, side, side));
+    }
+    m_panel->SetPicture(picture);
 }
 
 void TunerWiring::SelectStandardTuning() { m_controls.SelectStandardTuning(); }
