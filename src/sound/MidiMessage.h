@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "music/NoteNumber.h"  // kMidiKeyOffset: program note n sounds as MIDI key n + 32
+
 namespace tonevane {
 
 using MidiShortMessage = std::uint32_t;
@@ -12,8 +14,6 @@ constexpr int kMidiStatusNoteOn = 0x9C;         // note-on, channel 13
 constexpr int kMidiStatusProgramChange = 0xCC;  // program change, channel 13
 constexpr int kMidiStatusControlChange = 0xBC;  // control change, channel 13
 constexpr int kMidiControllerAllNotesOff = 123;
-// Program note n sounds as MIDI key n + 32 (the open low E, note 8, is key 40).
-constexpr int kMidiKeyOffset = 32;
 
 // Data bytes are held within 0..127 so a stray value never turns into a status byte.
 MidiShortMessage PackShortMessage(int status, int data1, int data2);
