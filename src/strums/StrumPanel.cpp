@@ -5,6 +5,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
 #include <cmath>
 
 #include "app/ScreenScale.h"
@@ -21,13 +24,36 @@ using Layout = StrumPanelController::Layout;
 
 constexpr int kFrameHeight = 600;
 constexpr int kButtonHeight = 450;
-constexpr int kFrame3Height = 2400;
+constexpr int kOutlineLeastHeight = 1200;
 constexpr int kComboHeight = 330;
 // The outline is the "green box" the tutorial tips speak of.
 const QColor kOutlineGreen(170, 224, 170);
 const QColor kStrumGreen(0, 155, 0);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Rows tall enough for their wrapped title. The tree's own size hint measures a row over the
+// whole column, indentation included, and so keeps a long child title on one line and cuts it.
+class WrappingRowDelegate : public QStyledItemDelegate {
+  public:
+    explicit WrappingRowDelegate(QTreeWidget* tree) : QStyledItemDelegate(tree), m_tree(tree) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        int depth = 1;
+        for (QModelIndex p = index.parent(); p.isValid(); p = p.parent()) ++depth;
+        const int margin = m_tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+        const int width = m_tree->viewport()->width() - depth * m_tree->indentation() - 2 * margin;
+        if (width <= 0) return size;
+        const QRect text = option.fontMetrics.boundingRect(
+            QRect(0, 0, width, 100000), Qt::TextWordWrap, index.data().toString());
+        size.setHeight(std::max(size.height(), text.height() + 2));
+        return size;
+    }
+
+  private:
+    QTreeWidget* m_tree;
+};
 
 }  // namespace
 
@@ -100,7 +126,13 @@ void StrumPanel::Build() {
     Outline1->setColumnCount(1);
     Outline1->setRootIsDecorated(true);
     Outline1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Outline1->setUniformRowHeights(true);
+    // Long titles ("4/4 Country boom-chick") wrap onto a second line instead of being cut.
+    Outline1->setUniformRowHeights(false);
+    Outline1->setWordWrap(true);
+    Outline1->setTextElideMode(Qt::ElideNone);
+    Outline1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Outline1->header()->setStretchLastSection(true);
+    Outline1->setItemDelegate(new WrappingRowDelegate(Outline1));
     QPalette pal = Outline1->palette();
     pal.setColor(QPalette::Base, kOutlineGreen);
     pal.setColor(QPalette::Text, Qt::black);
@@ -192,7 +224,9 @@ void StrumPanel::SetCaption(const std::string& control, int, const std::string& 
 
 void StrumPanel::SetStrumCaption(const QString& text, const QColor& colour) {
     SSCommand3->setText(text);
-    SSCommand3->SetCaptionColour(colour);
+    // The player names pure green; on the light button face it is darkened as on the main
+    // window's Strum button, so both Strum captions look alike and can be read.
+    SSCommand3->SetCaptionColour(colour == QColor(0, 255, 0) ? kStrumGreen : colour);
 }
 
 void StrumPanel::EnableStrumButton(bool enabled, int style) {
@@ -283,10 +317,10 @@ void StrumPanel::Arrange() {
     const int rightW = px(Layout::frame3Width);
     // The outline takes what height the panel has, leaving room for Combo2 beneath it.
     const int comboH = std::max(px(kComboHeight), Combo2->sizeHint().height());
-    const int outlineH =
-        std::max(px(1200), std::min(px(kFrame3Height), height() - comboH - px(150)));
+    const int outlineH = std::max(px(kOutlineLeastHeight), height() - comboH - px(150));
     Frame3->setGeometry(right, 0, rightW, outlineH);
     Outline1->setGeometry(pad, captionH, rightW - 2 * pad, outlineH - captionH - pad);
+    Outline1->doItemsLayout();  // the rows' wrapped heights follow the new width
     Combo2->setGeometry(right, outlineH + px(90), rightW, comboH);
     QFont f = font();
     f.setPointSizeF(8.25 * CurrentScreenScale().FontFactor());

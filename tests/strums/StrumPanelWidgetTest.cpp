@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QThread>
+#include <QTreeWidgetItemIterator>
 #include <filesystem>
 
 #include "FakeStrumHost.h"
@@ -101,6 +103,53 @@ TEST_F(StrumPanelWindow, DigitKeysOnTheStrumButtonPlayAndOkClosesThePanel) {
     panel.SSCommand2->click();
     EXPECT_FALSE(controller.IsOpen());
     EXPECT_EQ(host.panelWidth, host.closedWidth);
+}
+
+TEST_F(StrumPanelWindow, TheStrumCaptionIsAReadableGreenOrTheNamedColour) {
+    // Caption pixels of the player's colour: pure green shows darkened, red as it is.
+    auto countLike = [this](QColor want) {
+        const QImage shot = panel.SSCommand3->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) n += shot.pixelColor(x, y) == want;
+        return n;
+    };
+    panel.SetStrumCaption("Strum", QColor(0, 255, 0));
+    EXPECT_EQ(countLike(QColor(0, 255, 0)), 0);
+    EXPECT_GT(countLike(QColor(0, 155, 0)), 0);
+    panel.SetStrumCaption("Stop Strum", QColor(255, 0, 0));
+    EXPECT_GT(countLike(QColor(255, 0, 0)), 0);
+}
+
+// Every title of the shipped strums shows whole in the outline: a line too long for the
+// outline's width wraps, and its row is tall enough for the wrapped text.
+TEST(StrumPanelShippedStrums, EveryTitleShowsWhole) {
+    test::TestHome home;  // the shipped STRUM.INI
+    test::FakeStrumHost host;
+    StrumOutline outline;
+    StrumPanelController controller{host, outline};
+    StrumPanel panel{controller};
+    controller.FillStrumTypeList();
+    controller.SelectFirstStrum();
+    panel.resize(560, 480);
+    panel.show();
+    controller.Init();
+    panel.Outline1->expandAll();
+    QCoreApplication::processEvents();
+    const QFontMetrics metrics(panel.Outline1->font());
+    int titles = 0;
+    for (QTreeWidgetItemIterator it(panel.Outline1); *it; ++it) {
+        const QString title = (*it)->text(0);
+        const QRect row = panel.Outline1->visualItemRect(*it);
+        // The text's own width: the row less the style's text margin on both sides.
+        const int margin = panel.Outline1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+        const QRect needed = metrics.boundingRect(QRect(0, 0, row.width() - 2 * margin, 10000),
+                                                  Qt::TextWordWrap, title);
+        EXPECT_LE(needed.width(), row.width()) << title.toStdString();
+        EXPECT_LE(needed.height(), row.height()) << title.toStdString();
+        ++titles;
+    }
+    EXPECT_GE(titles, 16);
 }
 
 TEST_F(StrumPanelWindow, PracticeAndCustomiseChoicesRollTheirTips) {
