@@ -69,12 +69,18 @@ class TunerProgramTest : public ::testing::Test {
         emit panel->Combo1->activated(index);
         QApplication::processEvents();
     }
-    void OpenTunerInDesignerChords() {
+    // Through the tune button, or the Setup menu's Tuning item.
+    void OpenTunerInDesignerChords(bool throughMenu = false) {
         Form().SSTab1->setCurrentIndex(1);
         QApplication::processEvents();
         ASSERT_EQ(program->Context().Dispatcher().CurrentTaskNumber, 2);
-        Form().Command3d4->click();
+        if (throughMenu)
+            Form().TuningMenu->trigger();
+        else
+            Form().Command3d4->click();
         QApplication::processEvents();
+        ASSERT_TRUE(program->Context().Dispatcher().TuningFlag);
+        EXPECT_FALSE(Form().TuningMenu->isEnabled());
     }
     const MarkerLook& MarkerAtCapo(int string) {
         const int capo = Fretboard().CapoFretPosition();
@@ -172,7 +178,7 @@ TEST_F(TunerProgramTest, TheRepeatedStringFlashesItsDotAndButton) {
 
 TEST_F(TunerProgramTest, CustomTuningTurnsThePegsAndReportsTheNewNote) {
     Start(1);
-    OpenTunerInDesignerChords();
+    OpenTunerInDesignerChords(true);
     Pick(1);
     ASSERT_TRUE(Fretboard().PegsEnabled());
     Fretboard().Model().PegSpinDown(1);  // the peg's lower half, as a click there does
