@@ -26,6 +26,7 @@
 #include "guitar/TunerHost.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
+#include "music/NoteNumber.h"
 #include "music/TuningPresets.h"
 #include "sequencer/SequenceClass.h"
 #include "support/TestHome.h"
@@ -102,9 +103,9 @@ class FakeWindows : public TunerHost {
     void EnablePegs(bool on) override { pegs = on; }
     void ShowStringMarker(int s, bool visible) override { markerShown[s] = visible; }
     void FretboardToFront(bool front) override { fretboardFront = front; }
-    void MinimiseFretboard(bool) override {}
-    void EnableSequencerWindow(bool) override {}
-    void SequencerToFront(bool) override {}
+    void MinimiseFretboard(bool m) override { fretboardMinimised = m; }
+    void EnableSequencerWindow(bool on) override { sequencerEnabled = on; }
+    void SequencerToFront(bool front) override { sequencerFront = front; }
     int16_t SavedTuning(int i) const override { return saved.at(i); }
     void SetSavedTuning(int i, int16_t v) override { saved.at(i) = v; }
     int TuningListIndex() const override { return listIndex; }
@@ -150,6 +151,7 @@ class FakeWindows : public TunerHost {
     std::array<int16_t, 8> saved{};
     int listIndex = -1;
     bool capoBar = false, pegs = false, panelShown = false, fretboardFront = true;
+    bool fretboardMinimised = true, sequencerEnabled = true, sequencerFront = true;
     std::string capoDisplay, standardCaption, title, description, tip;
     int flood = -1, tab = -1, strumStops = 0, timer1Starts = 0;
     int timer2 = 0;  // ms until the next tick; 0 = stopped
@@ -600,6 +602,29 @@ TEST_F(TunerTest, AGuitarLayoutPlacesTheCapoBarWithoutDisturbingTheTask) {
     windows->SetCapoFretPosition(0);
     controls->PositionCapo();
     EXPECT_FALSE(windows->capoBar);
+}
+
+TEST_F(TunerTest, InTheSequencerTheFretboardComesUpAndTheSequencerWaitsWhileTuning) {
+    ctx.Dispatcher().CurrentTaskNumber = kTaskSequencer;
+    ctx.Get<SequenceClass>().Active = kTrue;
+    controls->OpenTuner();
+    EXPECT_FALSE(windows->sequencerEnabled);
+    EXPECT_FALSE(windows->fretboardMinimised);
+    EXPECT_FALSE(windows->sequencerFront);
+    controls->Finish();
+    EXPECT_TRUE(windows->sequencerEnabled);
+    EXPECT_TRUE(windows->fretboardMinimised);
+    EXPECT_TRUE(windows->sequencerFront);
+
+    // Outside the sequencer only the fretboard's place among the windows changes.
+    ctx.Get<SequenceClass>().Active = 0;
+    ctx.Dispatcher().CurrentTaskNumber = kTaskDesigner;
+    windows->sequencerEnabled = false;
+    controls->OpenTuner();
+    EXPECT_FALSE(windows->fretboardFront);
+    controls->Finish();
+    EXPECT_TRUE(windows->fretboardFront);
+    EXPECT_FALSE(windows->sequencerEnabled) << "untouched";
 }
 
 TEST_F(TunerTest, FinishingRestoresTheCellRecordRootAndChordType) {
