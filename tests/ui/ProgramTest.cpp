@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QSettings>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
 #include "app/Language.h"
@@ -179,16 +178,22 @@ TEST_F(ProgramTest, ALeftHandedGuitarSitsAtTheRightWithTheStringPanelAtTheLeft) 
 namespace tonevane {
 namespace {
 
-TEST_F(ProgramTest, AMissingChordTypeFileIsReportedAndTheWindowIsStillHandedOver) {
-    program.reset();
-    std::filesystem::remove(home.file("Chords.INI"));
-    Program::Options options;
-    options.installDialogs = false;
-    program = std::make_unique<Program>(options);
-    dialogs.SetFailureHandler([](const std::string&) {});  // whatever else it asks: OK
-    for (int i = 0; i < 6; ++i) dialogs.AnswerMsgBox(kAnswerOk);
+// A fault in a start-up step (here the first task's entry) is shown and the window still
+// handed over.
+TEST_F(ProgramTest, AFaultDuringStartUpIsReportedAndTheWindowIsStillHandedOver) {
+    struct FaultyTask : Task {
+        void Exec() override { throw std::out_of_range("chord type index 0"); }
+        void Initialize() override {}
+        void ContextMoves(TaskControl, int) override {}
+    };
+    program->Context().Dispatcher().RegisterTaskFactory(
+        1, [] { return std::make_shared<FaultyTask>(); });
+    dialogs.AnswerMsgBox(kAnswerOk);
     program->Start();
-    EXPECT_NE(dialogs.CallsText().find("\"Error\""), std::string::npos) << dialogs.CallsText();
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_NE(dialogs.Calls()[0].find("\"Error\""), std::string::npos) << dialogs.Calls()[0];
+    EXPECT_NE(dialogs.Calls()[0].find("Error #  9 was generated."), std::string::npos)
+        << dialogs.Calls()[0];
     EXPECT_TRUE(program->Context().Dispatcher().Ready);
     EXPECT_TRUE(program->Form().isEnabled());
 }
