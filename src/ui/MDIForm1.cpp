@@ -288,18 +288,18 @@ void MDIForm1::BuildTaskPanel() {
         return p;
     }());
     Label2->setFocusPolicy(Qt::NoFocus);
-    Design(Label2, 120, 105, 1740, 1470);
+    Design(Label2, 120, 105, 2010, 1470);
 
     auto* standards = new Panel3D(SSPanel4);
     standards->SetOuterBevel(Panel3D::Bevel::Inset);
     standards->SetBevelWidth(1);
     Panel3d4 = standards;
     Panel3d4->setObjectName("Panel3d4");
-    Design(Panel3d4, 1950, 60, 3510, 1545);
+    Design(Panel3d4, 2190, 60, 3300, 1545);
     List1 = new QListWidget(SSPanel4);
     List1->setObjectName("List1");
     List1->setFont(ArialFont(9.75, true));
-    Design(List1, 1950, 60, 3510, 1545);
+    Design(List1, 2190, 60, 3300, 1545);
     List1->hide();
 
     auto button = [this](RibbonButton*& b, const char* name, int l, int t, int w, int h) {
