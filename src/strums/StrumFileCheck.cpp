@@ -137,19 +137,19 @@ class Checker {
         const std::string s = Value(section, sKey), d = Value(section, dKey),
                           v = Value(section, vKey);
         double sum = 0;
-        struct Spec {
+        struct Row {
             const std::string* key;
             const std::string* value;
             int width;
-        } specs[] = {{&sKey, &s, 1}, {&dKey, &d, 3}, {&vKey, &v, 2}};
-        for (const auto& spec : specs) {
-            if (*spec.value == kMissing) {
-                Problem(section, *spec.key, "missing");
+        } rows[] = {{&sKey, &s, 1}, {&dKey, &d, 3}, {&vKey, &v, 2}};
+        for (const auto& row : rows) {
+            if (*row.value == kMissing) {
+                Problem(section, *row.key, "missing");
                 continue;
             }
-            const std::size_t need = static_cast<std::size_t>(picks) * (spec.width + 1) - 1;
-            if (spec.value->size() < need) {
-                Problem(section, *spec.key,
+            const std::size_t need = static_cast<std::size_t>(picks) * (row.width + 1) - 1;
+            if (row.value->size() < need) {
+                Problem(section, *row.key,
                         "holds fewer than the riff's " + std::to_string(picks) + " picks");
             }
         }
