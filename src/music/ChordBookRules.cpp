@@ -11,6 +11,17 @@ namespace {
 
 constexpr int kFifthBit = 128;
 
+// How many notes a barre on fret `low` over strings lo..hi holds; 0 when one of those strings is
+// muted or fretted below it, so the finger could not lie flat.
+int BarreNotes(const Fingering& f, int lo, int hi, int low) {
+    int atLow = 0;
+    for (int s = lo; s <= hi; ++s) {
+        if (f.muted[s] || f.fret[s] < low) return 0;
+        if (f.fret[s] == low) ++atLow;
+    }
+    return atLow;
+}
+
 // The hand with the index finger on the lowest fret (flat or not) and one more finger flat
 // across adjacent strings on the highest fret.
 bool SecondBarre(const Fingering& f, const std::vector<int>& fretted, int low, int high,
@@ -21,15 +32,7 @@ bool SecondBarre(const Fingering& f, const std::vector<int>& fretted, int low, i
     std::vector<Option> options{{}};
     for (int lo = 1; lo <= 6; ++lo) {
         for (int hi = lo + 1; hi <= 6; ++hi) {
-            bool ok = true;
-            int atLow = 0;
-            for (int s = lo; s <= hi && ok; ++s) {
-                if (f.muted[s] || f.fret[s] < low)
-                    ok = false;
-                else if (f.fret[s] == low)
-                    ++atLow;
-            }
-            if (ok && atLow >= 2) options.push_back({lo, hi});
+            if (BarreNotes(f, lo, hi, low) >= 2) options.push_back({lo, hi});
         }
     }
     int best = 99;
@@ -104,15 +107,8 @@ bool FindFingers(const Fingering& f, bool allowSecondBarre, ShapeAssessment& a) 
     int bestLo = 0, bestHi = 0, bestFingers = static_cast<int>(fretted.size());
     for (int lo = 1; lo <= 6; ++lo) {
         for (int hi = lo + 1; hi <= 6; ++hi) {
-            bool ok = true;
-            int atLow = 0;
-            for (int s = lo; s <= hi && ok; ++s) {
-                if (f.muted[s] || f.fret[s] < low)
-                    ok = false;
-                else if (f.fret[s] == low)
-                    ++atLow;
-            }
-            if (!ok || atLow < 2) continue;
+            const int atLow = BarreNotes(f, lo, hi, low);
+            if (atLow < 2) continue;
             const int fingers = 1 + static_cast<int>(fretted.size()) - atLow;
             if (fingers < bestFingers) {
                 bestFingers = fingers;
