@@ -14,6 +14,8 @@
 #include <mutex>
 #include <sstream>
 
+#include "app/AsciiText.h"
+
 namespace tonevane {
 namespace {
 
@@ -23,21 +25,8 @@ constexpr size_t kMaxValueChars = 254;
 constexpr off_t kMaxFileBytes = 16 * 1024 * 1024;
 constexpr size_t kMaxCachedFiles = 64;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::string Trim(const std::string& s) {
-    size_t b = 0, e = s.size();
-    while (b < e && IsBlank(s[b])) ++b;
-    while (e > b && IsBlank(s[e - 1])) --e;
-    return s.substr(b, e - b);
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return s;
-}
+// Files written on other systems end their lines in CR LF.
+std::string TrimBlanks(std::string_view s) { return Trim(s, " \t\r\n"); }
 
 // Cuts a UTF-8 text after max characters.
 std::string CutCharacters(const std::string& s, size_t max) {
@@ -72,7 +61,7 @@ bool SectionLine(const std::string& trimmed, std::string& name) {
     if (trimmed.empty() || trimmed.front() != '[') return false;
     size_t close = trimmed.find(']');
     if (close == std::string::npos) return false;
-    name = Trim(trimmed.substr(1, close - 1));
+    name = TrimBlanks(trimmed.substr(1, close - 1));
     return true;
 }
 
@@ -100,7 +89,7 @@ std::unique_ptr<ParsedFile> Parse(const std::string& bytes) {
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
     Section* current = nullptr;
     for (const std::string& raw : SplitLines(text)) {
-        std::string line = Trim(raw);
+        std::string line = TrimBlanks(raw);
         if (line.empty() || CommentLine(line)) continue;
         std::string name;
         if (SectionLine(line, name)) {
@@ -118,7 +107,7 @@ std::unique_ptr<ParsedFile> Parse(const std::string& bytes) {
         }
         size_t eq = line.find('=');
         if (!current || eq == std::string::npos) continue;
-        Entry entry{Trim(line.substr(0, eq)), Trim(line.substr(eq + 1))};
+        Entry entry{TrimBlanks(line.substr(0, eq)), TrimBlanks(line.substr(eq + 1))};
         std::string key = Lower(entry.name);
         if (current->index.count(key)) continue;
         current->index[key] = current->entries.size();
@@ -204,10 +193,10 @@ ProfileCache& Cache() {
 
 const Entry* Find(const ParsedFile* file, const std::string& section, const std::string& key) {
     if (!file) return nullptr;
-    auto s = file->index.find(Lower(Trim(section)));
+    auto s = file->index.find(Lower(TrimBlanks(section)));
     if (s == file->index.end()) return nullptr;
     const Section& sec = file->sections[s->second];
-    auto k = sec.index.find(Lower(Trim(key)));
+    auto k = sec.index.find(Lower(TrimBlanks(key)));
     if (k == sec.index.end()) return nullptr;
     return &sec.entries[k->second];
 }
@@ -321,7 +310,7 @@ std::vector<std::string> GetPrivateProfileKeys(const std::string& section,
     std::vector<std::string> keys;
     auto parsed = Cache().Get(file);
     if (!parsed) return keys;
-    auto s = parsed->index.find(Lower(Trim(section)));
+    auto s = parsed->index.find(Lower(TrimBlanks(section)));
     if (s == parsed->index.end()) return keys;
     for (const Entry& e : parsed->sections[s->second].entries) keys.push_back(e.name);
     return keys;
@@ -329,8 +318,8 @@ std::vector<std::string> GetPrivateProfileKeys(const std::string& section,
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& file) {
-    const std::string sectionName = Trim(section);
-    const std::string keyName = Trim(key);
+    const std::string sectionName = TrimBlanks(section);
+    const std::string keyName = TrimBlanks(key);
     // A line break or a bracket/equals sign in a name would write lines that read back as
     // something else; such a write is refused rather than corrupting the file.
     if (sectionName.empty() || keyName.empty() || HasLineBreak(section) || HasLineBreak(key) ||
@@ -361,7 +350,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     std::string writtenKey = keyName;
     bool inSection = false;
     for (size_t i = 0; i < lines.size(); ++i) {
-        std::string line = Trim(DecodeText(lines[i]));
+        std::string line = TrimBlanks(DecodeText(lines[i]));
         std::string name;
         if (SectionLine(line, name)) {
             if (inSection) break;
@@ -377,7 +366,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
         if (CommentLine(line)) continue;
         size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
-        std::string lineKey = Trim(line.substr(0, eq));
+        std::string lineKey = TrimBlanks(line.substr(0, eq));
         if (Lower(lineKey) == wantKey) {
             keyLine = static_cast<long>(i);
             writtenKey = lineKey;
@@ -390,7 +379,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     } else if (sectionLine >= 0) {
         lines.insert(lines.begin() + sectionEnd, keyName + "=" + value);
     } else {
-        if (!lines.empty() && !Trim(lines.back()).empty()) lines.push_back("");
+        if (!lines.empty() && !TrimBlanks(lines.back()).empty()) lines.push_back("");
         lines.push_back("[" + sectionName + "]");
         lines.push_back(keyName + "=" + value);
     }

@@ -6,17 +6,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/AsciiText.h"
+
 namespace fs = std::filesystem;
 
 namespace tonevane {
 namespace {
-
-std::string Lower(std::string s) {
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return s;
-}
 
 fs::path ExecutableFolder() {
     std::error_code ec;

@@ -2,6 +2,7 @@
 # screen scale arithmetic, the dialog service interface and the error box.
 tonevane_core_library(tv_app_core
     SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/AsciiText.cpp
         ${CMAKE_CURRENT_LIST_DIR}/PrivateProfile.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ProgramFolder.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StringTable.cpp

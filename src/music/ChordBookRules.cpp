@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "app/AsciiText.h"
 #include "app/PrivateProfile.h"
 
 namespace tonevane {
@@ -353,20 +354,15 @@ std::vector<BookChordType> ReadBookChordTypes(const std::string& chordsIniPath) 
         }
         if (fields.size() != 3) continue;
         fields.push_back(value.substr(start));
-        auto trim = [](std::string s) {
-            const auto b = s.find_first_not_of(" \t");
-            const auto e = s.find_last_not_of(" \t");
-            return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
-        };
         auto number = [&](const std::string& s, int& out) {
-            const std::string v = trim(s);
+            const std::string v = Trim(s);
             if (v.empty() || !std::all_of(v.begin(), v.end(), ::isdigit)) return false;
             out = std::stoi(v);
             return true;
         };
         BookChordType type;
         type.index = static_cast<int>(t);
-        type.shortName = trim(fields[0]);
+        type.shortName = Trim(fields[0]);
         if (!number(fields[2], type.mask) || !number(fields[3], type.recordNumber)) continue;
         types.push_back(type);
     }

@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "app/AsciiText.h"
 #include "app/PrivateProfile.h"
 #include "app/ProgramFolder.h"
 #include "app/TrimAtNull.h"
@@ -38,13 +39,6 @@ std::int16_t ToInt16(long value) {
 
 std::int16_t ReadCount(const std::string& key, const std::string& path) {
     return ToInt16(LeadingNumber(ReadValue(kTotals, key, path)));
-}
-
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
 }
 
 // A whole 16-bit number with blanks around it allowed; anything else is a fault.

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/AsciiText.h"
 #include "app/StringTable.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObjectListener.h"
@@ -25,13 +26,6 @@ void CheckString(int s) {
     if (s < 1 || s > kStringCount) {
         throw std::out_of_range("ChordObject: string " + std::to_string(s));
     }
-}
-
-std::string TrimSpaces(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
 }
 
 }  // namespace
@@ -300,7 +294,7 @@ void ChordObject::ChordCompleteness(std::string& message, int intervalPointer,
         if (!sounded) success = kFalse;
         message += "  ";
     }
-    message = TrimSpaces(message);
+    message = Trim(message, " ");
     if (!message.empty()) {
         message.pop_back();
         message += ".  ";

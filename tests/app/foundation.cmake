@@ -1,6 +1,7 @@
 # The window-free services of the application frame.
 tonevane_test(foundation_app_test
     SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/foundation/AsciiTextTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/foundation/PrivateProfileTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/foundation/StringTableTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/foundation/ScreenScaleTest.cpp
