@@ -318,8 +318,6 @@ std::vector<BookFinding> CheckChordBook(const std::string& bookPath,
 
 std::vector<std::string> ChordBookFindingLines(const std::string& chordsIniPath,
                                                const std::string& bookPath, bool withNotes) {
-    static const char* const kNoteNames[13] = {"",   "A", "Bb", "B",  "C", "C#", "D",
-                                               "Eb", "E", "F",  "F#", "G", "Ab"};
     const auto types = ReadBookChordTypes(chordsIniPath);
     std::vector<std::string> lines;
     if (types.empty()) {
@@ -332,8 +330,9 @@ std::vector<std::string> ChordBookFindingLines(const std::string& chordsIniPath,
         for (const auto& t : types) {
             if (t.index == f.typeIndex) name = t.shortName;
         }
-        lines.push_back(std::string(f.violation ? "chords.dat: " : "note: ") + kNoteNames[f.root] +
-                        " " + name + " picture " + std::to_string(f.picture) + ": " + f.text);
+        lines.push_back(std::string(f.violation ? "chords.dat: " : "note: ") +
+                        PitchClassName(f.root) + " " + name + " picture " +
+                        std::to_string(f.picture) + ": " + f.text);
     }
     return lines;
 }

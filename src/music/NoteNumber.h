@@ -1,6 +1,9 @@
 #pragma once
 // Note numbers, pitch classes and string states shared by every part that handles a chord.
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tonevane {
@@ -23,7 +26,20 @@ constexpr int kMidiKeyOffset = 32;
 // Negative numbers wrap into 1..12 as well.
 std::int16_t RelativeNoteNumber(int n);
 
-// The Root menu captions, item index = pitch class - 1 ("&A", "Bb", "&B", ...).
-std::string_view RootMenuCaption(int pitchClass);
+// The Root menu captions, item index = pitch class - 1 ("&A", "Bb", "&B", ...). Inline, with
+// PitchClassName, so the chord book, which links below this library, names notes the same way.
+constexpr std::string_view RootMenuCaption(int pitchClass) {
+    constexpr std::array<std::string_view, 12> kCaptions = {"&A", "Bb", "&B", "&C", "C#", "&D",
+                                                            "Eb", "&E", "&F", "F#", "&G", "Ab"};
+    if (pitchClass < 1 || pitchClass > 12) return {};
+    return kCaptions[pitchClass - 1];
+}
+
+// The same name without its menu accelerator ("A", "Bb", "B", ...); empty outside 1..12.
+inline std::string PitchClassName(int pitchClass) {
+    std::string name(RootMenuCaption(pitchClass));
+    std::erase(name, '&');
+    return name;
+}
 
 }  // namespace tonevane

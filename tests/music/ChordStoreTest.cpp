@@ -53,6 +53,10 @@ TEST(NoteNumbers, RelativeNoteNumberFoldsOctavesAndReadsZeroAsTwelve) {
     EXPECT_EQ(RootMenuCaption(1), "&A");
     EXPECT_EQ(RootMenuCaption(5), "C#");
     EXPECT_EQ(RootMenuCaption(12), "Ab");
+    EXPECT_EQ(PitchClassName(1), "A");
+    EXPECT_EQ(PitchClassName(5), "C#");
+    EXPECT_EQ(PitchClassName(12), "Ab");
+    EXPECT_EQ(PitchClassName(0), "");
 }
 
 TEST_F(ChordStore, SplitIntervalMaskWritesTheSetBitPositionsFromTheGivenSlot) {
