@@ -516,6 +516,10 @@ void MDIForm1::Connect() {
     });
     connect(SSTab1, &QTabBar::currentChanged, this, [this](int) {
         m_ctx.Dispatcher().TabClicked();
+        // Copy and Paste belong to the task that has them (the sequencer).
+        const auto task = m_ctx.Dispatcher().HoldCurrentTask();
+        Copy2M->setEnabled(task && task->HasCopy());
+        PasteM->setEnabled(task && task->HasPaste());
         SetTip(TabStripTip(SSTab1->currentIndex()));
     });
     connect(&Timer1, &QTimer::timeout, this, [this] {

@@ -262,6 +262,28 @@ TEST_F(MainWindowTest, TipsOfTheControls) {
     EXPECT_EQ(log, (std::vector<std::string>{"tip 4"}));
 }
 
+TEST_F(MainWindowTest, CopyAndPasteAreOnlyForATaskThatHasThem) {
+    struct CopyingTask : RecordingTask {
+        using RecordingTask::RecordingTask;
+        bool HasCopy() const override { return true; }
+        void Copy() override { ++copies; }
+        int copies = 0;
+    };
+    std::shared_ptr<CopyingTask> copying;
+    ctx.Dispatcher().RegisterTaskFactory(2, [&] {
+        copying = std::make_shared<CopyingTask>(ctx, log);
+        return copying;
+    });
+    EXPECT_FALSE(form->Copy2M->isEnabled());
+    form->SSTab1->setCurrentIndex(1);
+    EXPECT_TRUE(form->Copy2M->isEnabled());
+    EXPECT_FALSE(form->PasteM->isEnabled());
+    form->Copy2M->trigger();
+    EXPECT_EQ(copying->copies, 1);
+    form->SSTab1->setCurrentIndex(0);
+    EXPECT_FALSE(form->Copy2M->isEnabled());
+}
+
 // The panels at the three screen sizes: inside the window, in order, nothing overlapping.
 TEST_F(MainWindowTest, LayoutFitsCommonScreens) {
     struct Size {
