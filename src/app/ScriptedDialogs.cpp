@@ -32,76 +32,45 @@ ScriptedDialogs::ScriptedDialogs() {
     };
 }
 
-ScriptedDialogs& ScriptedDialogs::AnswerMsgBox(int button) {
-    Answer a;
-    a.kind = "MsgBox";
-    a.button = button;
-    m_answers.push_back(a);
+ScriptedDialogs& ScriptedDialogs::Queue(Answer answer) {
+    m_answers.push_back(std::move(answer));
     return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::AnswerMsgBox(int button) {
+    return Queue({.kind = "MsgBox", .button = button});
 }
 
 ScriptedDialogs& ScriptedDialogs::AnswerInput(const std::string& text) {
-    Answer a;
-    a.kind = "InputBox";
-    a.text = text;
-    m_answers.push_back(a);
-    return *this;
+    return Queue({.kind = "InputBox", .text = text});
 }
 
 ScriptedDialogs& ScriptedDialogs::CancelInput() {
-    Answer a;
-    a.kind = "InputBox";
-    a.cancel = true;
-    m_answers.push_back(a);
-    return *this;
+    return Queue({.kind = "InputBox", .cancel = true});
 }
 
 ScriptedDialogs& ScriptedDialogs::AnswerOpenFile(const std::string& path) {
-    Answer a;
-    a.kind = "OpenFile";
-    a.text = path;
-    m_answers.push_back(a);
-    return *this;
+    return Queue({.kind = "OpenFile", .text = path});
 }
 
 ScriptedDialogs& ScriptedDialogs::AnswerSaveFile(const std::string& path) {
-    Answer a;
-    a.kind = "SaveFile";
-    a.text = path;
-    m_answers.push_back(a);
-    return *this;
+    return Queue({.kind = "SaveFile", .text = path});
 }
 
 ScriptedDialogs& ScriptedDialogs::CancelFile(const std::string& kind) {
-    Answer a;
-    a.kind = kind;
-    a.cancel = true;
-    m_answers.push_back(a);
-    return *this;
+    return Queue({.kind = kind, .cancel = true});
 }
 
 ScriptedDialogs& ScriptedDialogs::AnswerColour(long colour) {
-    Answer a;
-    a.kind = "ChooseColour";
-    a.colour = colour;
-    m_answers.push_back(a);
-    return *this;
+    return Queue({.kind = "ChooseColour", .colour = colour});
 }
 
 ScriptedDialogs& ScriptedDialogs::CancelColour() {
-    Answer a;
-    a.kind = "ChooseColour";
-    a.cancel = true;
-    m_answers.push_back(a);
-    return *this;
+    return Queue({.kind = "ChooseColour", .cancel = true});
 }
 
 ScriptedDialogs& ScriptedDialogs::AnswerPrintSetup(bool accepted) {
-    Answer a;
-    a.kind = "PrintSetup";
-    a.cancel = !accepted;
-    m_answers.push_back(a);
-    return *this;
+    return Queue({.kind = "PrintSetup", .cancel = !accepted});
 }
 
 std::string ScriptedDialogs::CallsText() const {
@@ -128,6 +97,18 @@ const ScriptedDialogs::Answer* ScriptedDialogs::Next(const std::string& kind,
     return &m_current;
 }
 
+std::optional<std::string> ScriptedDialogs::TextAnswer(const std::string& kind,
+                                                       const std::string& call) {
+    const Answer* a = Next(kind, call);
+    if (!a) return std::nullopt;
+    if (a->cancel) {
+        m_calls.push_back(call + " -> Cancel");
+        return std::nullopt;
+    }
+    m_calls.push_back(call + " -> " + Quoted(a->text));
+    return a->text;
+}
+
 int ScriptedDialogs::MsgBox(const std::string& text, int flags, const std::string& title,
                             int helpContext) {
     std::string call = "MsgBox " + std::to_string(flags) + " " + Quoted(title) + " " +
@@ -143,40 +124,19 @@ std::optional<std::string> ScriptedDialogs::InputBox(const std::string& prompt,
                                                      const std::string& defaultText) {
     std::string call =
         "InputBox " + Quoted(title) + " " + Quoted(prompt) + " default=" + Quoted(defaultText);
-    const Answer* a = Next("InputBox", call);
-    if (!a) return std::nullopt;
-    if (a->cancel) {
-        m_calls.push_back(call + " -> Cancel");
-        return std::nullopt;
-    }
-    m_calls.push_back(call + " -> " + Quoted(a->text));
-    return a->text;
+    return TextAnswer("InputBox", call);
 }
 
 std::optional<std::string> ScriptedDialogs::OpenFile(const FileDialogRequest& request) {
     std::string call = "OpenFile " + Quoted(request.title) + " " + Quoted(request.filter) +
                        " flags=" + std::to_string(request.flags);
-    const Answer* a = Next("OpenFile", call);
-    if (!a) return std::nullopt;
-    if (a->cancel) {
-        m_calls.push_back(call + " -> Cancel");
-        return std::nullopt;
-    }
-    m_calls.push_back(call + " -> " + Quoted(a->text));
-    return a->text;
+    return TextAnswer("OpenFile", call);
 }
 
 std::optional<std::string> ScriptedDialogs::SaveFile(const FileDialogRequest& request) {
     std::string call = "SaveFile " + Quoted(request.title) + " " + Quoted(request.filter) +
                        " flags=" + std::to_string(request.flags);
-    const Answer* a = Next("SaveFile", call);
-    if (!a) return std::nullopt;
-    if (a->cancel) {
-        m_calls.push_back(call + " -> Cancel");
-        return std::nullopt;
-    }
-    m_calls.push_back(call + " -> " + Quoted(a->text));
-    return a->text;
+    return TextAnswer("SaveFile", call);
 }
 
 std::optional<long> ScriptedDialogs::ChooseColour(long initialColour, const std::string& title) {

@@ -15,10 +15,10 @@ class ScriptedDialogs : public Dialogs {
     // One scripted answer. kind is the dialog it answers: "MsgBox", "InputBox", "OpenFile",
     // "SaveFile", "ChooseColour", "PrintSetup".
     struct Answer {
-        std::string kind;
+        std::string kind = {};
         int button = kAnswerOk;  // MsgBox
         bool cancel = false;     // every other dialog
-        std::string text;        // InputBox answer, or the chosen path
+        std::string text = {};   // InputBox answer, or the chosen path
         long colour = 0;         // ChooseColour
     };
 
@@ -60,7 +60,10 @@ class ScriptedDialogs : public Dialogs {
     bool PrintSetup(const std::string& title) override;
 
   private:
+    ScriptedDialogs& Queue(Answer answer);
     const Answer* Next(const std::string& kind, const std::string& call);
+    // The input box and the file dialogs: a text, or nothing when the script cancels.
+    std::optional<std::string> TextAnswer(const std::string& kind, const std::string& call);
 
     std::deque<Answer> m_answers;
     Answer m_current;
