@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "app/AppContext.h"
 #include "app/CommandCodes.h"
 #include "app/Dialogs.h"
+#include "app/Twips.h"
 #include "guidance/ExpertClass.h"
 #include "guitar/Guitar.h"
 #include "music/ChordObject.h"
@@ -75,6 +78,31 @@ void AppStrumHost::MoveGuitarBesidePanel(int) {
 }
 
 void AppStrumHost::PositionGuitar() { m_form.PositionGuitar(); }
+
+void AppStrumHost::KeepShownChordInView() {
+    Guitar* g = m_guitar();
+    QWidget* parent = g ? g->parentWidget() : nullptr;
+    if (!parent || !m_ctx.Has<ChordObject>()) return;
+    const ChordRecord& chord = m_ctx.Get<ChordObject>().Current();
+    double rightmost = -1, markerSize = 0;
+    for (int s = 1; s <= 6; ++s) {
+        if (chord.Mute[s] != kStringPlayed) continue;
+        rightmost = std::max(rightmost, g->MarkerCentre(chord.Fret[s], s).x());
+        const MarkerLook& m = g->Model().Marker(Guitar::ShapeFromFretString(chord.Fret[s], s));
+        markerSize = std::max(markerSize, TwipsToPixels(m.size));
+    }
+    if (rightmost < 0) return;
+    // What of the guitar's parent the open panel leaves uncovered.
+    int visibleRight = parent->width();
+    if (m_form.Picture4->isVisible()) {
+        const int panelLeft = parent->mapFromGlobal(m_form.Picture4->mapToGlobal(QPoint(0, 0))).x();
+        if (panelLeft > 0) visibleRight = std::min(visibleRight, panelLeft);
+    }
+    // Clear of the panel by two marker widths, so the whole dot and a little wood show.
+    const double clearance = 2 * markerSize;
+    const int wanted = static_cast<int>(std::floor(visibleRight - clearance - rightmost));
+    if (g->x() > wanted) g->move(wanted, g->y());
+}
 
 void AppStrumHost::EnableTaskEditing(bool on) {
     m_form.SSPanel2->setEnabled(on);

@@ -43,6 +43,7 @@ class AppStrumHost : public StrumPanelHost, public StrumList1 {
     void SetPanelWidth(int twips) override;
     void MoveGuitarBesidePanel(int panelTwips) override;
     void PositionGuitar() override;
+    void KeepShownChordInView() override;
     void EnableTaskEditing(bool on) override;
     void EnableRootChoice(bool on) override;
     void EnableChordChoice(bool on) override;

@@ -160,6 +160,8 @@ void StrumPanelController::Init() {
         m_host.WriteNotes(true);
         m_host.AutoHoldString(false);
     }
+    // A capo moves the practice chord up the neck, under the panel of a right-handed guitar.
+    if (!m_host.LeftHanded() && !m_host.SequencerActive()) m_host.KeepShownChordInView();
     m_combo2 = kSelectStrum;
     m_host.TutorialInit(kSelectTips, kHelpContext);
     m_host.RollHelp();

@@ -65,6 +65,9 @@ class StrumPanelHost {
     // Left-handed and not in the sequencer: fretboard left = screen width - its width - panel.
     virtual void MoveGuitarBesidePanel(int panelTwips) = 0;
     virtual void PositionGuitar() = 0;  // GUIClass.PositionGuitar
+    // Right-handed: the widened panel covers the guitar's body end; moves the guitar left as far
+    // as needed for the shown chord's markers to stand clear of it (PositionGuitar puts it back).
+    virtual void KeepShownChordInView() = 0;
     // SSPanel2 and the menu items DeleteM, RestartM, DeleteAllM, StoreM.
     virtual void EnableTaskEditing(bool on) = 0;
     virtual void EnableRootChoice(bool on) = 0;

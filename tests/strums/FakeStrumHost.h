@@ -128,6 +128,7 @@ class FakeStrumHost : public StrumPanelHost {
         log.push_back("MoveGuitarBesidePanel " + std::to_string(twips));
     }
     void PositionGuitar() override { log.push_back("PositionGuitar"); }
+    void KeepShownChordInView() override { log.push_back("KeepShownChordInView"); }
     void EnableTaskEditing(bool on) override { Enable("TaskEditing", on); }
     void EnableRootChoice(bool on) override { Enable("RootChoice", on); }
     void EnableChordChoice(bool on) override { Enable("ChordChoice", on); }

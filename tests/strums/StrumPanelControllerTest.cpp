@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "FakeStrumHost.h"
 #include "app/StringTable.h"
@@ -256,6 +258,29 @@ TEST_F(StrumPanel, LeftHandedGuitarMakesRoomForThePanelOutsideTheSequencer) {
     host.leftHanded = true;
     panel.Init();
     EXPECT_TRUE(host.Logged("MoveGuitarBesidePanel " + std::to_string(panel.OpenWidth())));
+}
+
+TEST_F(StrumPanel, ARightHandedGuitarKeepsThePracticeChordInViewAfterShowingIt) {
+    // Designer chords hold the chord themselves; Standard chords press the root button E.
+    const std::pair<int, std::string> cases[] = {{2, "AutoHoldString 0"}, {1, "PressRootButton 7"}};
+    for (const auto& [task, shows] : cases) {
+        host.log.clear();
+        host.task = task;
+        StartUp();
+        panel.Init();
+        const auto kept = std::find(host.log.begin(), host.log.end(), "KeepShownChordInView");
+        ASSERT_NE(kept, host.log.end()) << task;
+        // After the chord is on the fretboard, not before.
+        EXPECT_NE(std::find(host.log.begin(), kept, shows), kept) << task;
+        panel.SSCommand1_Click();
+    }
+}
+
+TEST_F(StrumPanel, ALeftHandedGuitarIsNotShiftedForTheChord) {
+    StartUp();
+    host.leftHanded = true;
+    panel.Init();
+    EXPECT_FALSE(host.Logged("KeepShownChordInView"));
 }
 
 }  // namespace

@@ -6,10 +6,14 @@
 
 #include "app/AppContext.h"
 #include "app/Dialogs.h"
+#include "app/ProgramFolder.h"
 #include "app/ScriptedDialogs.h"
 #include "guidance/ExpertClass.h"
+#include "guitar/Guitar.h"
+#include "guitar/GuitarGraphics.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
+#include "music/NoteNumber.h"
 #include "sequencer/SequenceClass.h"
 #include "strums/AppStrumHost.h"
 #include "strums/PickSequenceClass.h"
@@ -107,6 +111,49 @@ TEST_F(StrumPanelInMainWindow, ThePanelOutlivingItsWiringStaysQuiet) {
     panel->SSCommand2->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(form->Picture4->width(), width);
+}
+
+// The real guitar in the client area beside the opened panel: a chord high on the neck moves the
+// guitar left until its markers stand clear of the panel; a chord at the nut leaves it in place.
+TEST_F(StrumPanelInMainWindow, AChordUnderTheOpenPanelMovesTheGuitarLeftUntilItShows) {
+    ChordFiler& filer = ctx.Get<ChordFiler>();
+    filer.ReadChordTypeFile(ProgramFile("\\Chords.INI"));
+    ChordObject& chords = ctx.Get<ChordObject>();
+    Guitar guitar(chords, filer, form->ClientArea);
+    {
+        GuitarGraphics graphics(guitar, GuitarSettings{});
+        graphics.SetScreenFactors(ScreenFactors{1.0, 1.0, 1.0});
+        graphics.DisplayGuitar();
+    }
+    guitar.FillFretboardWithNotes();
+    guitar.move(0, 0);
+    guitar.show();
+    AppStrumHost host(ctx, *form, [&guitar] { return &guitar; });
+    form->SetStringPanelWidth(7500);
+    QCoreApplication::processEvents();
+    const int panelLeft =
+        form->ClientArea->mapFromGlobal(form->Picture4->mapToGlobal(QPoint(0, 0))).x();
+    ASSERT_GT(panelLeft, 0);
+
+    struct Case {
+        int fret;
+        bool moves;
+    };
+    for (const Case c : {Case{0, false}, Case{14, true}}) {
+        guitar.move(0, 0);
+        ChordRecord& rec = chords.Current();
+        for (int s = 1; s <= 6; ++s) {
+            rec.Fret[s] = static_cast<int16_t>(c.fret);
+            rec.Mute[s] = kStringPlayed;
+        }
+        ASSERT_EQ(guitar.MarkerCentre(c.fret, 1).x() > panelLeft, c.moves)
+            << c.fret << " at " << guitar.MarkerCentre(c.fret, 1).x() << " panel " << panelLeft;
+        host.KeepShownChordInView();
+        EXPECT_EQ(guitar.x() < 0, c.moves) << c.fret;
+        for (int s = 1; s <= 6; ++s) {
+            EXPECT_LT(guitar.x() + guitar.MarkerCentre(c.fret, s).x(), panelLeft) << c.fret;
+        }
+    }
 }
 
 }  // namespace
