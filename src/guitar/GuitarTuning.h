@@ -42,12 +42,9 @@ class GuitarTuning {
     const std::string& CapoText() const { return m_capoText; }
     const std::string& OpenStringRemark() const { return m_openStringRemark; }
 
-    // What creation remembered.
+    // The task to return to when tuning ends: Designer once the Standard chords task gave up
+    // standard tuning.
     int16_t RememberedTask() const { return m_task; }
-    int16_t RememberedCell() const { return m_cell; }
-    int16_t RememberedRecord() const { return m_record; }
-    int16_t RememberedRoot() const { return m_root; }
-    int16_t RememberedChordType() const { return m_chordType; }
 
     // The note names of the six open strings, each after a blank (" E A D G B E").
     std::string OpenStringNames() const;

@@ -62,9 +62,8 @@ class TunerControls {
 
     int RepeatInterval() const { return m_interval; }
     int16_t SoundingString() const { return m_soundingString; }
-    // The repeated note is switched on at the moment; which note that is.
+    // The repeated note is switched on at the moment.
     bool NoteOn() const { return m_noteOn; }
-    int SoundingNote() const { return m_note; }
     int FloodPercent() const;
 
   private:

@@ -52,7 +52,6 @@ bool VirtualEventPump::RunDue() {
 }
 
 void VirtualEventPump::ProcessEvents() {
-    ++m_processCount;
     if (m_onEvents) m_onEvents();
     while (RunDue()) {
     }

@@ -49,7 +49,6 @@ class VirtualEventPump : public EventPump {
     void Hold(double msec);
     MidiTime Origin() const { return m_origin; }
     double ElapsedMsec() const;
-    int ProcessCount() const { return m_processCount; }
     int WaitCount() const { return m_waitCount; }
 
   private:
@@ -63,7 +62,6 @@ class VirtualEventPump : public EventPump {
     MidiTime m_now;
     std::vector<Pending> m_pending;
     std::function<void()> m_onEvents;
-    int m_processCount = 0;
     int m_waitCount = 0;
 };
 

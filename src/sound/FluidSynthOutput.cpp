@@ -162,7 +162,6 @@ std::string FluidSynthOutput::Start(const std::string& soundFont, Audio audio,
                    "desktop's sound server, or choose the external MIDI device.";
         }
     }
-    m_soundFont = soundFont;
     m_impl = std::move(impl);
     return "";
 }

@@ -32,7 +32,6 @@ class FluidSynthOutput : public MidiOutput {
     // Renders `frames` stereo frames at the synthesiser's rate.
     void RenderFloat(int frames, float* left, float* right);
     double SampleRate() const;
-    const std::string& SoundFontPath() const { return m_soundFont; }
 
   private:
     struct Impl;
@@ -40,7 +39,6 @@ class FluidSynthOutput : public MidiOutput {
     std::string Start(const std::string& soundFont, Audio audio, const std::string& wavPath = {});
     std::unique_ptr<Impl> m_impl;
     std::function<std::string()> m_soundFontSetting;
-    std::string m_soundFont;
 };
 
 }  // namespace tonevane

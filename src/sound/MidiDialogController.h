@@ -48,7 +48,6 @@ class MidiDialogController {
     bool Option1Selected() const { return m_option1Selected; }
     int Volume() const { return m_volume; }
     int SelectedPosition() const { return m_selected; }
-    int RecordedVolume() const { return m_recordedVolume; }
 
   private:
     int ProgramAt(int position) const;

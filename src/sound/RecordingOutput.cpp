@@ -9,7 +9,6 @@ RecordingOutput::RecordingOutput(std::function<MidiTime()> now) : m_now(std::mov
 }
 
 std::string RecordingOutput::Open(int deviceId) {
-    ++m_openCount;
     m_open = false;
     auto failure = m_failures.find(deviceId);
     if (failure != m_failures.end()) return failure->second;

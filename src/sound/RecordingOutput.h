@@ -44,7 +44,6 @@ class RecordingOutput : public MidiOutput {
 
     bool IsOpen() const { return m_open; }
     int OpenDevice() const { return m_device; }
-    int OpenCount() const { return m_openCount; }
     int CloseCount() const { return m_closeCount; }
     int RemoveCount() const { return m_removeCount; }
 
@@ -55,7 +54,6 @@ class RecordingOutput : public MidiOutput {
     std::map<int, std::string> m_names;
     bool m_open = false;
     int m_device = 0;
-    int m_openCount = 0;
     int m_closeCount = 0;
     int m_removeCount = 0;
 };

@@ -15,8 +15,6 @@ struct StrumPick {
     int Strings = 0;    // string 1..6 (1 the thickest); a fixed interval carries 1
     double Delay = 0;   // delay units, already scaled by attack and tempo
     double Volume = 0;  // 0..1, the pick's share of the MIDI volume
-
-    bool IsInterval() const { return Delay < 0; }
     bool operator==(const StrumPick&) const = default;
 };
 
