@@ -49,9 +49,6 @@ void ChordGraphics::DrawDots(Surface& surface, const DiagramRequest& chord, doub
     SetCoordinates(surface, chord.leftHanded);
     const DiagramDots dots = LayoutDots(layout, chord.shape, chord.capoFret);
 
-    surface.SetCurrentX(chord.leftHanded ? layout.W() : 0);
-    surface.SetCurrentY(0);
-    surface.SetForeColor(QColor(255, 0, 0));
     const QString number = QString::number(dots.number);
     const double size = 22 * fontFactor;
     surface.SetFontSize(size);
@@ -61,8 +58,27 @@ void ChordGraphics::DrawDots(Surface& surface, const DiagramRequest& chord, doub
         std::min({1.0, kNumberHeightInFrets * layout.F() / surface.TextHeight(number),
                   kNumberWidthShare * layout.W() / surface.TextWidth(number)});
     if (fit < 1.0) surface.SetFontSize(size * fit);
-    surface.Print(number);
-
+    // The number is printed first with a white halo, then the dots, then the number's strokes
+    // again over them: a dot of string 1 in the first fret space (every barre) and the number
+    // both stay readable.
+    const double left = chord.leftHanded ? layout.W() : 0;
+    const double pixel = surface.TwipsPerPixel();
+    surface.SetForeColor(Qt::white);
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (dx == 0 && dy == 0) continue;
+            surface.SetCurrentX(left + dx * pixel);
+            surface.SetCurrentY(dy * pixel);
+            surface.Print(number);
+        }
+    }
+    const auto printNumber = [&] {
+        surface.SetCurrentX(left);
+        surface.SetCurrentY(0);
+        surface.SetForeColor(QColor(255, 0, 0));
+        surface.Print(number);
+    };
+    printNumber();
     surface.SetForeColor(Qt::black);
     surface.SetFillColor(Qt::black);
     for (const DiagramLine& stroke : dots.strokes) {
@@ -75,6 +91,8 @@ void ChordGraphics::DrawDots(Surface& surface, const DiagramRequest& chord, doub
         surface.SetFillStyle(FillStyle::Solid);
         surface.Circle(circle.x, circle.y, circle.radius);
     }
+
+    printNumber();
     surface.SetFillStyle(FillStyle::Solid);
 }
 

@@ -45,13 +45,20 @@ struct Diagram {
         ChordGraphics::SetCoordinates(surface, false);
     }
     // Whether string s has ink at height y, beside its own line (inside a dot's radius).
+    // The base-fret number is printed over the dots in red: where it lies, red counts as ink.
     bool DotAt(int s, double y, bool left = false) {
         return IsBlack(At(layout.StringX(s) + 0.5 * layout.D(), y, left));
     }
+    bool InkAt(int s, double y, bool left = false) {
+        const QColor c = At(layout.StringX(s) + 0.5 * layout.D(), y, left);
+        return IsBlack(c) || IsRed(c);
+    }
     // Whether the column at x has black between heights y1 and y2 (twips, one pixel steps).
     bool InkOnColumn(double x, double y1, double y2, bool left = false) {
-        for (double y = y1; y <= y2; y += 15)
-            if (IsBlack(At(x, y, left))) return true;
+        for (double y = y1; y <= y2; y += 15) {
+            const QColor c = At(x, y, left);
+            if (IsBlack(c) || IsRed(c)) return true;
+        }
         return false;
     }
     // The colour at twips (x, y) of the diagram's own system.
@@ -96,7 +103,7 @@ TEST(ChordGraphicsPixels, BarreAtFiveAndItsMirrorImage) {
         Diagram d;
         d.Draw({5, 7, 7, 6, 5, 5}, left);
         const double D = d.layout.D(), F = d.layout.F();
-        for (int s : {1, 5, 6}) EXPECT_TRUE(d.DotAt(s, D + F / 2, left)) << s;
+        for (int s : {1, 5, 6}) EXPECT_TRUE(d.InkAt(s, D + F / 2, left)) << s;
         EXPECT_TRUE(d.DotAt(2, D + 2.5 * F, left));
         EXPECT_TRUE(d.DotAt(4, D + 1.5 * F, left));
         // Nothing on the nut line: no string is open.
@@ -128,6 +135,20 @@ TEST(ChordGraphicsPixels, BaseFretNumberStaysInTheCornerOfASmallPicture) {
     ASSERT_GE(lowestRed, 0);  // the number "10" is there
     EXPECT_LE(lowestRed * 15, layout.D() + 1.25 * layout.F());
     EXPECT_LE(rightmostRed * 15, 0.45 * layout.W());
+    // String 1's dot in the first space lies under the number; the number is drawn over it
+    // (red inside the dot) and the dot still shows around it (black there too).
+    ChordGraphics::SetCoordinates(surface, false);
+    const double cx = layout.StringX(1), cy = layout.D() + layout.F() / 2, r = layout.D() * 0.8;
+    int red = 0, black = 0;
+    for (double y = cy - r; y <= cy + r; y += 15)
+        for (double x = cx - r; x <= cx + r; x += 15) {
+            if ((x - cx) * (x - cx) + (y - cy) * (y - cy) > r * r) continue;
+            const QColor c = surface.Point(x, y);
+            red += IsRed(c) ? 1 : 0;
+            black += IsBlack(c) ? 1 : 0;
+        }
+    EXPECT_GT(red, 0);
+    EXPECT_GT(black, 0);
 }
 
 TEST(ChordGraphicsPixels, MutedStringsGetAStrokeAtDeviceResolution) {
