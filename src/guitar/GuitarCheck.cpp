@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/ProgramFolder.h"
+#include "app/Twips.h"
 #include "guitar/BitmapFile.h"
 #include "guitar/FretboardLayout.h"
 #include "guitar/GuitarGeometry.h"
@@ -83,8 +84,8 @@ std::vector<std::string> CheckGuitarFiles(const std::string& guitar) {
         LayoutInput in;
         in.geometry = ReadGeometry(geometryFile, scale, 1.0);
         in.scale = scale;
-        in.pictureWidthTwips = picture.width * 15.0;
-        in.pictureHeightTwips = picture.height * 15.0;
+        in.pictureWidthTwips = PixelsToTwips(picture.width);
+        in.pictureHeightTwips = PixelsToTwips(picture.height);
         in.letterWidth = in.letterHeight = kLetterTwips;
         const FretboardLayout layout = ComputeLayout(in);
         const double w = layout.windowWidth, h = layout.windowHeight;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Twips.h"
 #include "guidance/ControlTips.h"
 #include "guitar/TunerControls.h"
 #include "music/TuningPresets.h"
@@ -18,7 +19,6 @@ namespace tonevane {
 namespace {
 
 constexpr double kDesignWidth = 2700.0;  // twips
-constexpr double kTwips = 15.0;
 const QColor kPanelGrey(0xd4, 0xd0, 0xc8);
 
 QFont PanelFont(double points, bool bold) {
@@ -161,8 +161,8 @@ bool TunerPanel::eventFilter(QObject* watched, QEvent* event) {
 
 void TunerPanel::LayOut() {
     // Everything is placed in design twips, scaled to the width the main window gives us.
-    const double f = std::max(0.3, width() / (kDesignWidth / kTwips));
-    auto px = [f](double twips) { return int(std::lround(twips / kTwips * f)); };
+    const double f = std::max(0.3, width() / TwipsToPixels(kDesignWidth));
+    auto px = [f](double twips) { return int(std::lround(TwipsToPixels(twips) * f)); };
     auto place = [&](QWidget* w, double l, double t, double wd, double h) {
         w->setGeometry(px(l), px(t), std::max(1, px(wd)), std::max(1, px(h)));
     };
