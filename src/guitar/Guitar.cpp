@@ -288,10 +288,18 @@ void Guitar::DrawPeg(QPainter& painter, const PlacedControl& peg) const {
         PixelRect(peg.left, peg.top, peg.width, peg.height).adjusted(0.5, 0.5, -0.5, -0.5);
     const double radius = r.height() / 3;
     QLinearGradient metal(r.topLeft(), r.bottomLeft());
-    metal.setColorAt(0, QColor(250, 250, 252));
-    metal.setColorAt(0.45, QColor(196, 200, 208));
-    metal.setColorAt(0.55, QColor(160, 164, 172));
-    metal.setColorAt(1, QColor(215, 218, 224));
+    if (m_pegsEnabled) {
+        // The tutorial speaks of "the green tuning pegs": a turnable peg is green metal.
+        metal.setColorAt(0, QColor(200, 250, 200));
+        metal.setColorAt(0.45, QColor(70, 190, 70));
+        metal.setColorAt(0.55, QColor(40, 150, 40));
+        metal.setColorAt(1, QColor(110, 210, 110));
+    } else {
+        metal.setColorAt(0, QColor(250, 250, 252));
+        metal.setColorAt(0.45, QColor(196, 200, 208));
+        metal.setColorAt(0.55, QColor(160, 164, 172));
+        metal.setColorAt(1, QColor(215, 218, 224));
+    }
     painter.setPen(QPen(QColor(45, 45, 50), 1));
     painter.setBrush(metal);
     painter.drawRoundedRect(r, radius, radius);

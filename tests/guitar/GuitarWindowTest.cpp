@@ -304,6 +304,32 @@ TEST_F(GuitarWindowTest, PointerOverAGapGivesTheDefaultPointerAndNoTip) {
     EXPECT_EQ(host.tip, "");
 }
 
+// The tutorial tells users to click "the green tuning pegs": turnable pegs read clearly green,
+// the others stay plain metal. Counted over each peg's face, its arrows and edge left out.
+TEST_F(GuitarWindowTest, TurnablePegsAreGreenAndTheOthersMetal) {
+    Display();
+    auto greenShare = [this](int string) {
+        const QImage shot = guitar->grab().toImage();
+        const QPointF up = guitar->PegCentre(string, true), down = guitar->PegCentre(string, false);
+        const QPointF c = (up + down) / 2;
+        const double half = std::abs(down.y() - up.y());
+        int green = 0, all = 0;
+        for (int y = int(c.y() - half); y <= int(c.y() + half); ++y) {
+            for (int x = int(c.x() - half); x <= int(c.x() + half); ++x) {
+                const QColor p = shot.pixelColor(x, y);
+                ++all;
+                green += p.green() > p.red() + 40 && p.green() > p.blue() + 40;
+            }
+        }
+        return all ? double(green) / all : 0.0;
+    };
+    for (int s = 1; s <= 6; ++s) EXPECT_LT(greenShare(s), 0.05) << "disabled peg " << s;
+    guitar->SetPegsEnabled(true);
+    for (int s = 1; s <= 6; ++s) EXPECT_GT(greenShare(s), 0.5) << "enabled peg " << s;
+    guitar->SetPegsEnabled(false);
+    for (int s = 1; s <= 6; ++s) EXPECT_LT(greenShare(s), 0.05) << "disabled again " << s;
+}
+
 TEST_F(GuitarWindowTest, PegsTurnOnlyWhileEnabledAndHandTheTurnOnLater) {
     Display();
     Click(guitar->PegCentre(1, false), Qt::LeftButton);
