@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "SmallGuitar.h"
 #include "app/ProgramFolder.h"
 #include "app/StringTable.h"
 #include "guitar/FretboardListener.h"
@@ -45,14 +46,8 @@ class FretboardModelTest : public ::testing::Test {
     FretboardModelTest() : chords(filer), model(chords, filer) {
         filer.ReadChordTypeFile(ProgramFile("\\Chords.INI"));
         model.SetListener(&recorder);
-        // A layout of the fixture guitar at scale 1: columns 50 twips apart, strings 40 apart.
-        LayoutInput in;
-        in.geometry = ReadGeometry(test::Fixture("guitar/small.INI").string(), 1.0, 1.0);
-        in.scale = 1.0;
-        in.pictureWidthTwips = 1500;
-        in.pictureHeightTwips = 600;
-        in.letterWidth = in.letterHeight = 60;
-        model.ApplyLayout(ComputeLayout(in));
+        // The fixture guitar at scale 1: columns 50 twips apart, strings 40 apart.
+        model.ApplyLayout(ComputeLayout(test::SmallGuitarInput()));
         model.FillFretboardWithNotes();
         model.InitialiseStringsSilent(-1);
     }

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "SmallGuitar.h"
 #include "guitar/FretboardLayout.h"
 #include "guitar/GuitarGeometry.h"
 #include "guitar/MarkerTable.h"
@@ -12,19 +13,8 @@
 namespace tonevane {
 namespace {
 
-std::string SmallGuitar() { return test::Fixture("guitar/small.INI").string(); }
-
-LayoutInput SmallInput(double s, double u, int16_t hand, int32_t letter) {
-    LayoutInput in;
-    in.geometry = ReadGeometry(SmallGuitar(), s, u);
-    in.scale = s;
-    in.screen = ScreenFactors{u, 1.0, 1.0};
-    in.orientation = hand;
-    in.pictureWidthTwips = 1500;
-    in.pictureHeightTwips = 600;
-    in.letterWidth = in.letterHeight = letter;
-    return in;
-}
+using test::SmallGuitarFile;
+using test::SmallGuitarInput;
 
 TEST(GuitarGeometry, NearestTakesHalvesToTheEvenNeighbour) {
     const std::pair<double, int32_t> cases[] = {{0.5, 0},    {1.5, 2},     {2.5, 2},     {-0.5, 0},
@@ -34,7 +24,7 @@ TEST(GuitarGeometry, NearestTakesHalvesToTheEvenNeighbour) {
 }
 
 TEST(GuitarGeometry, ReadsEveryValueScaledToLayoutLengths) {
-    const GuitarGeometry g = ReadGeometry(SmallGuitar(), 2.0, 1.2);
+    const GuitarGeometry g = ReadGeometry(SmallGuitarFile(), 2.0, 1.2);
     EXPECT_EQ(g.pegX[0], 360);
     EXPECT_EQ(g.pegY[0], 1080);
     EXPECT_EQ(g.pegX[3], 1080);
@@ -80,11 +70,11 @@ TEST(GuitarGeometry, CheckNamesEveryFaultOfABrokenFile) {
         "[Coords] the low-E line (5, 6) must lie below the high-E line (4, 3)",
     };
     EXPECT_EQ(problems, expected);
-    EXPECT_TRUE(CheckGeometryFile(SmallGuitar()).empty());
+    EXPECT_TRUE(CheckGeometryFile(SmallGuitarFile()).empty());
 }
 
 TEST(FretboardLayout, RightHandedAtScaleOne) {
-    const FretboardLayout l = ComputeLayout(SmallInput(1.0, 1.0, 1, 60));
+    const FretboardLayout l = ComputeLayout(SmallGuitarInput(1.0, 1.0, 1, 60));
     EXPECT_EQ(l.windowWidth, 1500);
     EXPECT_EQ(l.windowHeight, 600);
     EXPECT_DOUBLE_EQ(l.kx, 1.0);
@@ -132,7 +122,7 @@ TEST(FretboardLayout, RightHandedAtScaleOne) {
 }
 
 TEST(FretboardLayout, LettersStepByTheMarkerSizeWhenThereIsRoom) {
-    const FretboardLayout l = ComputeLayout(SmallInput(1.0, 1.0, 1, 30));
+    const FretboardLayout l = ComputeLayout(SmallGuitarInput(1.0, 1.0, 1, 30));
     for (int i = 1; i <= 6; ++i) {
         // Centred on C5 - (i - 1) d: the low-E line at the nut, then up by d.
         EXPECT_EQ(l.letters[i - 1].top, 435 - 50 * i) << i;
@@ -142,7 +132,7 @@ TEST(FretboardLayout, LettersStepByTheMarkerSizeWhenThereIsRoom) {
 }
 
 TEST(FretboardLayout, LeftHandedAtScaleTwoMirrorsEveryX) {
-    const FretboardLayout l = ComputeLayout(SmallInput(2.0, 1.2, -1, 60));
+    const FretboardLayout l = ComputeLayout(SmallGuitarInput(2.0, 1.2, -1, 60));
     EXPECT_EQ(l.windowWidth, 1800);
     EXPECT_EQ(l.windowHeight, 720);
     EXPECT_DOUBLE_EQ(l.zoomedWidth, 3600);
@@ -187,8 +177,8 @@ TEST(FretboardLayout, LeftHandedAtScaleTwoMirrorsEveryX) {
 
 TEST(FretboardLayout, BothHandsAreMirrorImagesAboutTheWindowCentre) {
     for (double s : {1.0, 1.8, 2.0}) {
-        const FretboardLayout r = ComputeLayout(SmallInput(s, 1.2, 1, 60));
-        const FretboardLayout l = ComputeLayout(SmallInput(s, 1.2, -1, 60));
+        const FretboardLayout r = ComputeLayout(SmallGuitarInput(s, 1.2, 1, 60));
+        const FretboardLayout l = ComputeLayout(SmallGuitarInput(s, 1.2, -1, 60));
         ASSERT_EQ(r.windowWidth, l.windowWidth);
         const int32_t d = r.shapeWidth;
         for (int j = 0; j <= 14; ++j) {
@@ -207,8 +197,8 @@ TEST(FretboardLayout, BothHandsAreMirrorImagesAboutTheWindowCentre) {
 
 TEST(FretboardLayout, AWiderWindowShowsMoreOfTheGuitarAtTheSameZoom) {
     for (int16_t hand : {1, -1}) {
-        const FretboardLayout narrow = ComputeLayout(SmallInput(2.0, 1.2, hand, 60));
-        LayoutInput in = SmallInput(2.0, 1.2, hand, 60);
+        const FretboardLayout narrow = ComputeLayout(SmallGuitarInput(2.0, 1.2, hand, 60));
+        LayoutInput in = SmallGuitarInput(2.0, 1.2, hand, 60);
         in.widestWindowTwips = 2700;
         const FretboardLayout wide = ComputeLayout(in);
         EXPECT_EQ(wide.windowWidth, 2700);
@@ -234,7 +224,7 @@ TEST(FretboardLayout, AWiderWindowShowsMoreOfTheGuitarAtTheSameZoom) {
 TEST(MarkerTable, HitTestFindsTheFirstColumnAndStringWithStrictEdges) {
     MarkerTable table;
     table.Fill(-50);
-    const FretboardLayout l = ComputeLayout(SmallInput(1.0, 1.0, 1, 60));
+    const FretboardLayout l = ComputeLayout(SmallGuitarInput(1.0, 1.0, 1, 60));
     for (int j = 0; j <= 14; ++j) {
         table.Set(j, 0, l.columnLeft[j]);
         for (int i = 1; i <= 6; ++i) table.Set(j, i, l.markerTop[j][i]);

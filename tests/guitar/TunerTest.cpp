@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SmallGuitar.h"
 #include "app/AppContext.h"
 #include "app/CommandCodes.h"
 #include "app/Dialogs.h"
@@ -63,13 +64,7 @@ class FakeWindows : public TunerHost {
   public:
     FakeWindows(ChordObject& chords, const ChordFiler& filer)
         : chords(chords), model(chords, filer) {
-        LayoutInput in;
-        in.geometry = ReadGeometry(test::Fixture("guitar/small.INI").string(), 1.0, 1.0);
-        in.scale = 1.0;
-        in.pictureWidthTwips = 1500;
-        in.pictureHeightTwips = 600;
-        in.letterWidth = in.letterHeight = 60;
-        model.ApplyLayout(ComputeLayout(in));
+        model.ApplyLayout(ComputeLayout(test::SmallGuitarInput()));
         model.FillFretboardWithNotes();
         model.InitialiseStringsSilent(-1);
     }
