@@ -12,7 +12,8 @@ class ConsoleDialogs : public Dialogs {
     int MsgBox(const std::string& text, int flags, const std::string& title,
                int helpContext) override {
         std::fprintf(stderr, "tonevane: %s: %s\n", title.c_str(), text.c_str());
-        if ((flags & 7) == kMbYesNo || (flags & 7) == kMbYesNoCancel) {
+        const int buttons = flags & kMbButtonsMask;
+        if (buttons == kMbYesNo || buttons == kMbYesNoCancel) {
             return (flags & kMbDefaultButton2) ? kAnswerNo : kAnswerYes;
         }
         return kAnswerOk;

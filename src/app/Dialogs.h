@@ -9,10 +9,17 @@
 namespace tonevane {
 
 // Message-box flags. The values are the ones the callers pass around as plain numbers.
+// The low three bits choose the buttons, the next three the icon, two more the default button.
+constexpr int kMbButtonsMask = 0x7;
+constexpr int kMbIconMask = 0x70;
+constexpr int kMbDefaultButtonMask = 0x300;
 constexpr int kMbOkOnly = 0;
 constexpr int kMbOkCancel = 1;
+constexpr int kMbAbortRetryIgnore = 2;
 constexpr int kMbYesNoCancel = 3;
 constexpr int kMbYesNo = 4;
+constexpr int kMbRetryCancel = 5;
+constexpr int kMbIconCritical = 16;
 constexpr int kMbIconQuestion = 32;
 constexpr int kMbIconExclamation = 48;
 constexpr int kMbIconInformation = 64;
@@ -29,6 +36,9 @@ constexpr int kMsgYesNoQuestion =
 // Buttons a message box returns.
 constexpr int kAnswerOk = 1;
 constexpr int kAnswerCancel = 2;
+constexpr int kAnswerAbort = 3;
+constexpr int kAnswerRetry = 4;
+constexpr int kAnswerIgnore = 5;
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
 

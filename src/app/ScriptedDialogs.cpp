@@ -114,7 +114,10 @@ int ScriptedDialogs::MsgBox(const std::string& text, int flags, const std::strin
     std::string call = "MsgBox " + std::to_string(flags) + " " + Quoted(title) + " " +
                        Quoted(text) + " help=" + std::to_string(helpContext);
     const Answer* a = Next("MsgBox", call);
-    if (!a) return (flags & 7) == kMbYesNo ? kAnswerNo : ((flags & 7) ? kAnswerCancel : kAnswerOk);
+    if (!a) {
+        const int buttons = flags & kMbButtonsMask;
+        return buttons == kMbYesNo ? kAnswerNo : (buttons != kMbOkOnly ? kAnswerCancel : kAnswerOk);
+    }
     m_calls.push_back(call + " -> " + std::to_string(a->button));
     return a->button;
 }

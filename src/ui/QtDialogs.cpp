@@ -95,8 +95,8 @@ int QtDialogs::MsgBox(const std::string& text, int flags, const std::string& tit
     QMessageBox box(m_parent);
     box.setWindowTitle(QString::fromStdString(title));
     box.setText(Shown(text));
-    switch (flags & 0x70) {
-        case 16:
+    switch (flags & kMbIconMask) {
+        case kMbIconCritical:
             box.setIcon(QMessageBox::Critical);
             break;
         case kMbIconQuestion:
@@ -114,11 +114,11 @@ int QtDialogs::MsgBox(const std::string& text, int flags, const std::string& tit
     }
     using B = QMessageBox::StandardButton;
     QList<B> buttons;
-    switch (flags & 7) {
+    switch (flags & kMbButtonsMask) {
         case kMbOkCancel:
             buttons = {B::Ok, B::Cancel};
             break;
-        case 2:
+        case kMbAbortRetryIgnore:
             buttons = {B::Abort, B::Retry, B::Ignore};
             break;
         case kMbYesNoCancel:
@@ -127,7 +127,7 @@ int QtDialogs::MsgBox(const std::string& text, int flags, const std::string& tit
         case kMbYesNo:
             buttons = {B::Yes, B::No};
             break;
-        case 5:
+        case kMbRetryCancel:
             buttons = {B::Retry, B::Cancel};
             break;
         default:
@@ -135,7 +135,7 @@ int QtDialogs::MsgBox(const std::string& text, int flags, const std::string& tit
             break;
     }
     for (B b : buttons) box.addButton(b);
-    const int defaultIndex = (flags & 0x300) >> 8;
+    const int defaultIndex = (flags & kMbDefaultButtonMask) / kMbDefaultButton2;
     box.setDefaultButton(buttons[std::min<int>(defaultIndex, buttons.size() - 1)]);
     if (buttons.contains(B::Cancel)) {
         box.setEscapeButton(B::Cancel);
@@ -150,11 +150,11 @@ int QtDialogs::MsgBox(const std::string& text, int flags, const std::string& tit
         case B::Cancel:
             return kAnswerCancel;
         case B::Abort:
-            return 3;
+            return kAnswerAbort;
         case B::Retry:
-            return 4;
+            return kAnswerRetry;
         case B::Ignore:
-            return 5;
+            return kAnswerIgnore;
         case B::Yes:
             return kAnswerYes;
         case B::No:
