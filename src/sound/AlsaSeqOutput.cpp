@@ -109,7 +109,11 @@ std::string AlsaSeqOutput::Open(int deviceId) {
 }
 
 namespace {
-bool FillEvent(snd_seq_event_t& ev, MidiShortMessage message) {
+// An event from our port to its subscribers; false for a message the sequencer is not sent.
+bool FillEvent(snd_seq_event_t& ev, MidiShortMessage message, int port) {
+    snd_seq_ev_clear(&ev);
+    snd_seq_ev_set_source(&ev, port);
+    snd_seq_ev_set_subs(&ev);
     const int status = MessageStatus(message);
     const int channel = status & 0x0F;
     const int data1 = MessageData1(message);
@@ -136,10 +140,7 @@ bool FillEvent(snd_seq_event_t& ev, MidiShortMessage message) {
 void AlsaSeqOutput::Send(MidiShortMessage message) {
     if (!m_impl) return;
     snd_seq_event_t ev;
-    snd_seq_ev_clear(&ev);
-    if (!FillEvent(ev, message)) return;
-    snd_seq_ev_set_source(&ev, m_impl->ourPort);
-    snd_seq_ev_set_subs(&ev);
+    if (!FillEvent(ev, message, m_impl->ourPort)) return;
     snd_seq_ev_set_direct(&ev);
     snd_seq_event_output_direct(m_impl->seq, &ev);
 }
@@ -152,10 +153,7 @@ void AlsaSeqOutput::SendAt(MidiShortMessage message, MidiTime due) {
         return;
     }
     snd_seq_event_t ev;
-    snd_seq_ev_clear(&ev);
-    if (!FillEvent(ev, message)) return;
-    snd_seq_ev_set_source(&ev, m_impl->ourPort);
-    snd_seq_ev_set_subs(&ev);
+    if (!FillEvent(ev, message, m_impl->ourPort)) return;
     snd_seq_real_time_t when;
     when.tv_sec = static_cast<unsigned int>(ahead.count() / 1000000000);
     when.tv_nsec = static_cast<unsigned int>(ahead.count() % 1000000000);
