@@ -13,13 +13,12 @@
 #include "guitar/FretboardHost.h"
 #include "guitar/Guitar.h"
 #include "music/NoteNumber.h"
+#include "ui/Surface.h"
 
 namespace tonevane {
 namespace {
 
 QSettings Store() { return QSettings(QStringLiteral("tonevane"), QStringLiteral("tonevane")); }
-
-QColor Colour(uint32_t c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
 
 // Loads a picture; a failure is reported as the run-time error it is and leaves image empty.
 bool LoadPicture(const QString& path, QImage& image) {
@@ -169,7 +168,7 @@ void GuitarGraphics::LoadGuitarPicture(const QString& suffix) {
 void GuitarGraphics::DrawBackground(const QString& suffix) {
     Surface& surface = m_guitar.surface();
     surface.ScaleTwips();
-    surface.SetBackColor(Colour(m_settings.colour));
+    surface.SetBackColor(ToQColor(m_settings.colour));
     surface.Cls();
     bool pictureShown = false;
     if (!m_settings.picture.isEmpty() && LoadPicture(m_settings.picture, m_background)) {
