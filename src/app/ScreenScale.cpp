@@ -13,8 +13,8 @@ ScreenScale::ScreenScale(double widthPixels, double heightPixels, double twipsPe
     m_widthRatio = widthPixels * twipsPerPixelX / kDesignWidthTwips;
     m_heightRatio = heightPixels * twipsPerPixelY / kDesignHeightTwips;
     m_uniform = std::min(m_widthRatio, m_heightRatio);
-    m_pixelX = 15.0 / twipsPerPixelX;
-    m_pixelY = 15.0 / twipsPerPixelY;
+    m_pixelX = kTwipsPerPixel / twipsPerPixelX;
+    m_pixelY = kTwipsPerPixel / twipsPerPixelY;
 }
 
 int ScreenScale::ScaleWidth(double twips) const {

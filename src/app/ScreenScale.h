@@ -2,6 +2,8 @@
 // The factors that scale the layout designed for a 12000 x 9000 twip screen (800 x 600 pixels)
 // to the real screen. Fixed when made; ui/ScreenScaling.h measures the screen and scales
 // controls.
+#include "app/Twips.h"
+
 namespace tonevane {
 
 class ScreenScale {
@@ -11,8 +13,8 @@ class ScreenScale {
 
     ScreenScale() = default;  // the design screen: every factor 1
     // A screen of widthPixels x heightPixels logical pixels at twipsPerPixel twips each.
-    ScreenScale(double widthPixels, double heightPixels, double twipsPerPixelX = 15,
-                double twipsPerPixelY = 15);
+    ScreenScale(double widthPixels, double heightPixels, double twipsPerPixelX = kTwipsPerPixel,
+                double twipsPerPixelY = kTwipsPerPixel);
 
     // One uniform factor for both directions: min(width ratio, height ratio), so the layout
     // keeps its proportions and fits on wide screens too.

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Twips.h"
+
 namespace tonevane {
 namespace {
 
 constexpr double kMetersPerInch = 0.0254;
-constexpr int kScreenDotsPerInch = 96;  // 15 twips a pixel
+constexpr int kScreenDotsPerInch = kTwipsPerInch / kTwipsPerPixel;
 
 QPainter::CompositionMode ModeOf(RasterOp op) {
     switch (op) {
@@ -52,7 +54,7 @@ long FromQColor(const QColor& colour) {
 }
 
 Surface::Surface(int widthPixels, int heightPixels, qreal devicePixelRatio)
-    : Surface(widthPixels, heightPixels, 15.0, kScreenDotsPerInch) {
+    : Surface(widthPixels, heightPixels, kTwipsPerPixel, kScreenDotsPerInch) {
     if (devicePixelRatio > 0 && devicePixelRatio != 1.0) SetDevicePixelRatio(devicePixelRatio);
 }
 
