@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 
 #include "app/CommandCodes.h"
 #include "app/ScreenScale.h"
@@ -102,6 +103,10 @@ void ChordSelector::FillOutline() {
 void ChordSelector::Place(const QPoint& topLeft) { move(topLeft); }
 
 void ChordSelector::Open() {
+    if (isVisible()) {
+        Dismiss();
+        return;
+    }
     if (m_filledTypes != m_ctx.Get<ChordFiler>().NumberChordTypes) FillOutline();
     m_ctx.Dispatcher().FloatingWindowState = kFloatSelectorOpen;
     show();
@@ -109,6 +114,20 @@ void ChordSelector::Open() {
     activateWindow();
     // Offscreen and on window managers that do not activate tool windows, fold it now.
     Activated();
+}
+
+void ChordSelector::Dismiss() {
+    hide();
+    m_windows.RaiseChordTypePanel();
+    m_ctx.Dispatcher().FloatingWindowState = kFloatNone;
+}
+
+void ChordSelector::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        Dismiss();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool ChordSelector::event(QEvent* event) {

@@ -51,7 +51,10 @@ class ChordSelector : public QWidget {
     // (global screen coordinates).
     void Place(const QPoint& topLeft);
     // The chord-type panel's click: shown (floating-window state 5), folded to the current type.
+    // A click while it is open puts it away, as Escape does.
     void Open();
+    // Hides it without a choice: the panel looks raised again, no floating window.
+    void Dismiss();
     // Chooses the selected item's chord type for the current task (also used by the tour).
     void Outline1_Click();
 
@@ -59,6 +62,7 @@ class ChordSelector : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void Activated();

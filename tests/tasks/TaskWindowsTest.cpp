@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "TaskFixture.h"
@@ -379,6 +380,24 @@ TEST(ChordSelectorWindow, FoldsToTheCurrentTypeAndChoosesForTheTask) {
     EXPECT_EQ(stage.Dispatcher().FloatingWindowState, kFloatNone);
     EXPECT_EQ(stage.writeNotes > 0, true);
     EXPECT_EQ(stage.Tutorial(), Text(28) + Text(29) + Text(27));  // the Designer's new chord
+}
+
+TEST(ChordSelectorWindow, EscapeOrASecondPanelClickPutsItAwayWithoutAChoice) {
+    WindowStage stage;
+    stage.Enter(kTaskDesigner);
+    ChordSelector selector(stage.ctx, stage);
+    selector.Open();
+    ASSERT_TRUE(selector.isVisible());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(selector.Outline1(), &escape);
+    EXPECT_FALSE(selector.isVisible());
+    EXPECT_EQ(stage.raised, 1);
+    EXPECT_EQ(stage.Dispatcher().FloatingWindowState, kFloatNone);
+    selector.Open();
+    selector.Open();
+    EXPECT_FALSE(selector.isVisible());
+    EXPECT_EQ(stage.raised, 2);
+    EXPECT_EQ(stage.Chords().Subscript, 0);
 }
 
 TEST(ChordSelectorWindow, MadeBeforeTheChordTypesAreReadItFillsWhenOpened) {
