@@ -52,14 +52,12 @@ bool VirtualEventPump::RunDue() {
 }
 
 void VirtualEventPump::ProcessEvents() {
-    if (m_onEvents) m_onEvents();
     while (RunDue()) {
     }
 }
 
 void VirtualEventPump::WaitUntil(MidiTime deadline, const std::function<bool()>& done) {
     ++m_waitCount;
-    if (m_onEvents) m_onEvents();
     while (!(done && done())) {
         while (RunDue()) {
             if (done && done()) return;

@@ -42,9 +42,6 @@ class VirtualEventPump : public EventPump {
 
     // Runs `action` as an event handler once the clock reaches `origin + msec`.
     void At(double msec, std::function<void()> action);
-    // Runs `action` at every ProcessEvents call and every wait (like a handler that is always
-    // pending); used to count or observe the player's steps.
-    void OnEvents(std::function<void()> action) { m_onEvents = std::move(action); }
     // A handler that keeps the thread busy for msec (the clock moves on, nothing else runs).
     void Hold(double msec);
     MidiTime Origin() const { return m_origin; }
@@ -61,7 +58,6 @@ class VirtualEventPump : public EventPump {
     MidiTime m_origin;
     MidiTime m_now;
     std::vector<Pending> m_pending;
-    std::function<void()> m_onEvents;
     int m_waitCount = 0;
 };
 
