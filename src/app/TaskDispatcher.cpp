@@ -142,6 +142,13 @@ void TaskDispatcher::TabClicked() {
             m_host->SetTab(static_cast<int16_t>(t - 1));
             return;
         }
+        // A task this build does not have: the strip goes back to the task that is current,
+        // as after a refusal.
+        if (!HasTaskFactory(static_cast<int16_t>(m_host->Tab() + 1)) &&
+            HasTaskFactory(CurrentTaskNumber)) {
+            m_host->SetTab(static_cast<int16_t>(CurrentTaskNumber - 1));
+            return;
+        }
         PreviousTaskNumber = CurrentTaskNumber;
         PendingCommand = kCodeLeaveTask;
         DispatchCommand();

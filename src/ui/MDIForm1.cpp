@@ -492,6 +492,8 @@ void MDIForm1::Connect() {
         Sound->update();
         m_ctx.Dispatcher().PendingCommand = kCodeSound;
         m_ctx.Dispatcher().DispatchCommand();
+        // The tip names what the next click does.
+        if (Sound->underMouse()) SetTip(SoundButtonTip(SoundMenu->text().toStdString()));
     });
     for (int i = 0; i < 6; ++i)
         connect(SSRibbon1[i], &QAbstractButton::clicked, this, [this, i] {

@@ -249,12 +249,27 @@ TEST_F(DispatcherTest, ATaskThatSwitchesTabsInsideItsExecIsNotDestroyedMidCall) 
     EXPECT_EQ(d.CurrentTaskNumber, 2);
 }
 
-TEST_F(DispatcherTest, ATaskKindWithoutAFactoryEntersNothing) {
+TEST_F(DispatcherTest, ATabOfATaskKindWithoutAFactoryGoesBackToTheCurrentTask) {
+    TaskDispatcher partial;
+    FakeHost h(partial);
+    partial.SetHost(&h);
+    Journal journal;
+    partial.RegisterTaskFactory(
+        1, [&] { return std::make_shared<RecordingTask>(1, journal, partial); });
+    partial.PendingCommand = kCodeEnterTask;
+    partial.DispatchCommand();
+    partial.Ready = true;
+    h.stored = 3;
+    h.Click(4);
+    EXPECT_EQ(h.tab, 0);
+    EXPECT_EQ(partial.CurrentTaskNumber, 1);
+    ASSERT_NE(partial.CurrentTask(), nullptr);
+    // Nothing at all registered: the strip is left alone and nothing is entered.
     TaskDispatcher bare;
-    FakeHost h(bare);
-    bare.SetHost(&h);
+    FakeHost b(bare);
+    bare.SetHost(&b);
     bare.Ready = true;
-    h.Click(2);
+    b.Click(2);
     EXPECT_EQ(bare.CurrentTaskNumber, 3);
     EXPECT_EQ(bare.CurrentTask(), nullptr);
 }

@@ -230,6 +230,8 @@ TEST_F(MainWindowTest, TabClicksWhileNotReadyDoNotSwitchTasks) {
     form->SSTab1->setCurrentIndex(2);
     EXPECT_EQ(ctx.Dispatcher().CurrentTaskNumber, 1);
     ctx.Dispatcher().Ready = true;
+    ctx.Dispatcher().RegisterTaskFactory(
+        2, [this] { return std::make_shared<RecordingTask>(ctx, log); });
     form->TaskMenu[1]->trigger();  // the Task menu goes through the strip
     EXPECT_EQ(form->SSTab1->currentIndex(), 1);
     EXPECT_EQ(ctx.Dispatcher().CurrentTaskNumber, 2);
