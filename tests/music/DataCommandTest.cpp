@@ -153,6 +153,51 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
+// The window-free build has no guitar pictures (a Qt tool draws them), so there check reports
+// the guitar missing; the other files' lines are what both builds compare.
+#ifdef TONEVANE_NO_GUITAR_PICTURES
+constexpr bool kGuitarShipped = false;
+#else
+constexpr bool kGuitarShipped = true;
+#endif
+
+bool IsGuitarLine(const std::string& line) { return line.find("ovat") != std::string::npos; }
+
+std::string WithoutGuitarLines(const std::string& text) {
+    std::string kept;
+    for (const std::string& line : SplitLines(text)) {
+        if (!IsGuitarLine(line)) kept += line + "\n";
+    }
+    return kept;
+}
+
+// check's output and status over the program folder at home ("" = the build's own), with the
+// guitar's lines left out where the build ships no guitar, after making sure they are faults.
+Result CheckOtherThanMissingGuitar(const std::string& home = "") {
+    Result r = RunDataCommand({"check"}, home);
+    if (!kGuitarShipped) {
+        const std::string guitar = [&] {
+            std::string lines;
+            for (const std::string& line : SplitLines(r.out))
+                if (IsGuitarLine(line)) lines += line + "\n";
+            return lines;
+        }();
+        EXPECT_NE(guitar, "") << r.out;
+        EXPECT_EQ(guitar.find("no fault"), std::string::npos) << guitar;
+        EXPECT_EQ(r.status, 1);
+        // The status the check would give without the guitar: 1 when any other fault is left.
+        const std::vector<std::string> sound = SplitLines(kAllSound);
+        int otherFaults = 0;
+        for (const std::string& line : SplitLines(r.out)) {
+            if (IsGuitarLine(line)) continue;
+            otherFaults += std::find(sound.begin(), sound.end(), line) == sound.end();
+        }
+        r.out = WithoutGuitarLines(r.out);
+        r.status = otherFaults ? 1 : 0;
+    }
+    return r;
+}
+
 TEST(DataCommand, CheckReportsTheFaultsOfTheBookTheGuitarAndTheSoundFiles) {
     struct Case {
         const char* what;
@@ -176,11 +221,13 @@ TEST(DataCommand, CheckReportsTheFaultsOfTheBookTheGuitarAndTheSoundFiles) {
         {"instrument names missing", remove("PATCH.INI"), "PATCH.INI: 127 programmes named",
          "PATCH.INI"},
     };
-    const std::vector<std::string> allSound = SplitLines(kAllSound);
+    const std::vector<std::string> allSound =
+        SplitLines(kGuitarShipped ? kAllSound : WithoutGuitarLines(kAllSound));
     for (const Case& c : cases) {
+        if (!kGuitarShipped && IsGuitarLine(c.soundLine)) continue;
         test::TestHome home;
         c.breakIt(home.path());
-        const Result r = RunDataCommand({"check"}, home.path().string());
+        const Result r = CheckOtherThanMissingGuitar(home.path().string());
         EXPECT_EQ(r.status, 1) << c.what << "\n" << r.out;
         const std::vector<std::string> lines = SplitLines(r.out);
         // Every other file is still reported sound; the broken one is named in its faults.
@@ -199,9 +246,9 @@ TEST(DataCommand, CheckReportsTheFaultsOfTheBookTheGuitarAndTheSoundFiles) {
 }
 
 TEST(DataCommand, CheckPassesOnTheShippedDataAndFailsOnABrokenCopy) {
-    const Result good = RunDataCommand({"check"});
+    const Result good = CheckOtherThanMissingGuitar();
     EXPECT_EQ(good.status, 0) << good.out;
-    EXPECT_EQ(good.out, kAllSound);
+    EXPECT_EQ(good.out, kGuitarShipped ? kAllSound : WithoutGuitarLines(kAllSound));
 
     test::TestHome home;
     std::string text = ReadAll(home.file("Chords.INI"));
@@ -211,9 +258,10 @@ TEST(DataCommand, CheckPassesOnTheShippedDataAndFailsOnABrokenCopy) {
     text.replace(at, line.size(), "7=sus2,Sus2,133");
     std::ofstream(home.file("Chords.INI"), std::ios::binary) << text;
 
-    const Result bad = RunDataCommand({"check"}, home.path().string());
+    const Result bad = CheckOtherThanMissingGuitar(home.path().string());
     EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(Lines(bad.out), Lines(kAllSound)) << bad.out;
+    EXPECT_EQ(Lines(bad.out), Lines(kGuitarShipped ? kAllSound : WithoutGuitarLines(kAllSound)))
+        << bad.out;
     EXPECT_EQ(bad.out.rfind("Chords.INI: [Chord Types] key 7: \"sus2,Sus2,133\" has fewer than "
                             "four comma-separated fields\n",
                             0),

@@ -11,3 +11,7 @@ tonevane_test(music_test
 target_compile_definitions(music_test PRIVATE
     TONEVANE_DATA_COMMAND="$<TARGET_FILE:tonevane-data>")
 add_dependencies(music_test tonevane-data)
+# The window-free build ships no guitar pictures: tonevane-data check reports them missing there.
+if(TONEVANE_CORE_ONLY)
+    target_compile_definitions(music_test PRIVATE TONEVANE_NO_GUITAR_PICTURES=1)
+endif()
