@@ -22,13 +22,8 @@ class DeviceOutput : public MidiOutput {
 
     std::string Open(int deviceId) override {
         Close();
-        if (deviceId == kBuiltInSynthDevice) {
-            m_current = &Fluid();
-        } else if (deviceId == kFirstMidiPortDevice) {
-            m_current = &Alsa();
-        } else {
-            return "MIDI device " + std::to_string(deviceId) + " does not exist.";
-        }
+        m_current = Backend(deviceId);
+        if (!m_current) return "MIDI device " + std::to_string(deviceId) + " does not exist.";
         std::string error = m_current->Open(deviceId);
         if (!error.empty()) m_current = nullptr;
         return error;
@@ -47,12 +42,17 @@ class DeviceOutput : public MidiOutput {
         m_current = nullptr;
     }
     std::optional<std::string> ProductName(int deviceId) override {
-        if (deviceId == kBuiltInSynthDevice) return Fluid().ProductName(deviceId);
-        if (deviceId == kFirstMidiPortDevice) return Alsa().ProductName(deviceId);
-        return std::nullopt;
+        MidiOutput* backend = Backend(deviceId);
+        return backend ? backend->ProductName(deviceId) : std::nullopt;
     }
 
   private:
+    // The one place a device id names its backend, made on first use; null for other ids.
+    MidiOutput* Backend(int deviceId) {
+        if (deviceId == kBuiltInSynthDevice) return &Fluid();
+        if (deviceId == kFirstMidiPortDevice) return &Alsa();
+        return nullptr;
+    }
     FluidSynthOutput& Fluid() {
         if (!m_fluid) {
             m_fluid = std::make_unique<FluidSynthOutput>([this] {
