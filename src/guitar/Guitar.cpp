@@ -22,8 +22,6 @@ namespace {
 constexpr double kLetterDesignTwips = 195;
 constexpr double kLetterFontPoints = 8.25;
 
-QColor Colour(uint32_t c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
-
 QRectF PixelRect(int32_t left, int32_t top, int32_t width, int32_t height) {
     return QRectF(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
                   TwipsToPixels(height));
@@ -219,8 +217,8 @@ bool Guitar::OutputCopyActive() { return m_output != nullptr; }
 void Guitar::DrawOutputNote(uint32_t foreColour, uint32_t fillColour, double centreX,
                             double centreY, double radius) {
     if (!m_output) return;
-    m_output->SetForeColor(Colour(foreColour));
-    m_output->SetFillColor(Colour(fillColour));
+    m_output->SetForeColor(ToQColor(foreColour));
+    m_output->SetFillColor(ToQColor(fillColour));
     m_output->SetFillStyle(FillStyle::Solid);
     // The circle's pen lies inside the marker's outline.
     m_output->Circle(centreX, centreY,
@@ -252,7 +250,7 @@ void Guitar::PaintOverlay(QPainter& painter) {
         if (look.solid) {
             QRadialGradient shine(r.center() - QPointF(r.width() / 5, r.height() / 5),
                                   r.width() / 1.6);
-            const QColor fill = Colour(look.fillColour);
+            const QColor fill = ToQColor(look.fillColour);
             shine.setColorAt(0, fill.lighter(150));
             shine.setColorAt(1, fill);
             painter.setBrush(shine);
@@ -262,7 +260,7 @@ void Guitar::PaintOverlay(QPainter& painter) {
         // A faint dark halo keeps light rings readable on light wood.
         painter.setPen(QPen(QColor(0, 0, 0, 90), w + 1.5));
         painter.drawEllipse(r);
-        painter.setPen(QPen(Colour(look.borderColour), w));
+        painter.setPen(QPen(ToQColor(look.borderColour), w));
         painter.drawEllipse(r);
     }
 
