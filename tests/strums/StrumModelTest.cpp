@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "FakeStrumHost.h"
+#include "StrumFixtures.h"
 #include "app/PrivateProfile.h"
 #include "strums/PickSequenceClass.h"
 #include "strums/StrumFile.h"
@@ -276,12 +277,7 @@ TEST(PickStore, AStrumInUseNeverGrowsIntoTheNextOne) {
 
 class StrumOutlineFiles : public ::testing::Test {
   protected:
-    void SetUp() override {
-        fs::copy_file(test::Fixture("strums/PRESETS3.INI"), home.file("STRUM.INI"),
-                      fs::copy_options::overwrite_existing);
-        fs::copy_file(test::Fixture("strums/CUSTOM2.INI"), home.file("CUSTOM.INI"),
-                      fs::copy_options::overwrite_existing);
-    }
+    void SetUp() override { test::InstallPresetAndCustomStrums(home); }
     test::TestHome home;
 };
 

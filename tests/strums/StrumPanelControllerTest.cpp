@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "FakeStrumHost.h"
+#include "StrumFixtures.h"
 #include "app/StringTable.h"
 #include "strums/StrumPanelController.h"
 #include "support/TestHome.h"
@@ -14,17 +14,12 @@
 namespace tonevane {
 namespace {
 
-namespace fs = std::filesystem;
-
 // A program that has just started: three presets (attacks 64, 32, 128), two custom strums,
 // the first strum selected and tempo 20.
 class StrumPanel : public ::testing::Test {
   protected:
     void SetUp() override {
-        fs::copy_file(test::Fixture("strums/PRESETS3.INI"), home.file("STRUM.INI"),
-                      fs::copy_options::overwrite_existing);
-        fs::copy_file(test::Fixture("strums/CUSTOM2.INI"), home.file("CUSTOM.INI"),
-                      fs::copy_options::overwrite_existing);
+        test::InstallPresetAndCustomStrums(home);
         panel.FillStrumTypeList();
     }
     void StartUp(int firstPosition = 0) {

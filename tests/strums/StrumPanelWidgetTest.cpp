@@ -6,9 +6,9 @@
 #include <QStyle>
 #include <QThread>
 #include <QTreeWidgetItemIterator>
-#include <filesystem>
 
 #include "FakeStrumHost.h"
+#include "StrumFixtures.h"
 #include "app/StringTable.h"
 #include "strums/StrumPanel.h"
 #include "support/TestHome.h"
@@ -17,13 +17,10 @@
 namespace tonevane {
 namespace {
 
-namespace fs = std::filesystem;
-
 class StrumPanelWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        fs::copy_file(test::Fixture("strums/PRESETS3.INI"), home.file("STRUM.INI"),
-                      fs::copy_options::overwrite_existing);
+        test::InstallPresetStrums(home);
         controller.FillStrumTypeList();
         controller.SelectFirstStrum();
         controller.SetStartTempo();
