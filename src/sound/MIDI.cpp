@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTreeWidget>
+#include <utility>
+#include <vector>
 
 #include "app/ProgramFolder.h"
 #include "app/StringTable.h"
@@ -33,6 +35,22 @@ constexpr int kProgramRole = Qt::UserRole;
 constexpr int kPositionRole = Qt::UserRole + 1;
 constexpr char kTipProperty[] = "tonevaneTip";
 constexpr char kTutorialProperty[] = "tonevaneTutorial";
+
+// The scaled font can make a frame's caption wider than the frame (the screen's height ratio
+// grows the font faster than the uniform factor grows the frame); shrink it until it fits.
+void FitCaption(QGroupBox* frame) {
+    QFont font = frame->font();
+    const int room = frame->width() - 2 * QFontMetrics(font).averageCharWidth();
+    while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(frame->title()) > room) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    // The frame's controls keep the font they had: only the caption shrinks.
+    std::vector<std::pair<QWidget*, QFont>> kept;
+    for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        kept.emplace_back(child, child->font());
+    frame->setFont(font);
+    for (auto& [child, childFont] : kept) child->setFont(childFont);
+}
 
 void SetTip(QWidget* w, int tip, int tutorial) {
     w->setProperty(kTipProperty, tip);
@@ -140,6 +158,7 @@ void MIDI::Build(const QPixmap& midiButtonPicture) {
     ResizeForm(this);
     setFixedSize(size());
     ResizeControlsOn(this);
+    for (QGroupBox* frame : {m_frame1, m_frame2, m_frame3}) FitCaption(frame);
 }
 
 void MIDI::Open() {
