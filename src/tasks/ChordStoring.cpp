@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/AsciiText.h"
 #include "app/Dialogs.h"
 #include "app/StringTable.h"
 #include "music/ChordFiler.h"
@@ -10,17 +11,6 @@
 #include "sequencer/SequenceClass.h"
 
 namespace tonevane {
-
-namespace {
-
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 ChordShape ShapeOf(const ChordRecord& record) {
     ChordShape shape;
@@ -73,7 +63,8 @@ void ChordStoring::DisplaySavedChord(int ptr, bool known) {
     request.capoFret = windows.CapoFretPosition();
     request.leftHanded = windows.LeftHanded();
     strip.DrawChord(index, request);
-    strip.PrintLabel(index, Trim(m_env.Filer().Notes(chords.Root())) + Trim(chords.Name()));
+    strip.PrintLabel(index,
+                     Trim(m_env.Filer().Notes(chords.Root()), " ") + Trim(chords.Name(), " "));
 }
 
 void ChordStoring::DeleteCurrentSlot() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/AsciiText.h"
 #include "app/CommandCodes.h"
 #include "app/GUIClass.h"
 #include "app/StringTable.h"
@@ -12,17 +13,6 @@
 #include "sequencer/SequenceClass.h"
 
 namespace tonevane {
-
-namespace {
-
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 StoredChordClass::StoredChordClass(std::shared_ptr<ChordTaskEnv> env)
     : m_hold(std::move(env)), m_env(*m_hold), m_storing(m_env) {}
@@ -62,7 +52,7 @@ void StoredChordClass::Exec() {
     // The feedback follows the code as it stands now: entering turns it into 21, and a reset
     // that switched tasks has cleared it.
     ChordObject& chords = m_env.Chords();
-    const std::string label = Trim(m_env.Filer().Notes(chords.Root()) + " " + chords.Name());
+    const std::string label = Trim(m_env.Filer().Notes(chords.Root()) + " " + chords.Name(), " ");
     ExpertClass& expert = m_env.Expert();
     switch (m_env.PendingCommand()) {
         case kCodeDelete:
