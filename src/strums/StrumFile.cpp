@@ -16,6 +16,8 @@ constexpr int kStringsWidth = 1;
 constexpr int kDelayWidth = 3;
 constexpr int kVolumeWidth = 2;
 constexpr std::size_t kTitleWidth = 30;
+// A profile value is cut to 254 characters: 127 one-character string fields and their commas.
+constexpr long kMostPicksInARiff = 127;
 
 std::string Key(const char* prefix, int n) { return prefix + std::to_string(n); }
 
@@ -98,12 +100,16 @@ StrumRecord ReadStrumRecord(const std::string& file, int number) {
     record.Indent = static_cast<int>(GetPrivateProfileInt(section, "Indent", 0, file));
     record.Attack = GetPrivateProfileInt(section, "Attack", 0, file);
     record.Strings = static_cast<int>(GetPrivateProfileInt(section, "Strings", 0, file));
-    const int riffs = static_cast<int>(GetPrivateProfileInt(section, "Riffs", 0, file));
+    // Every riff the format writes has keys of its own, and no value holds more pick fields
+    // than its cut length allows: absurd counts in a damaged file go no further than that.
+    const long keys = static_cast<long>(GetPrivateProfileKeys(section, file).size());
+    const int riffs =
+        static_cast<int>(std::clamp(GetPrivateProfileInt(section, "Riffs", 0, file), 0L, keys));
     int j = 0;
     for (int k = 1; k <= riffs; ++k) {
         StrumRiff riff;
-        const int n = std::max(
-            0, static_cast<int>(GetPrivateProfileInt(section, Key("RiffStrings", k), 0, file)));
+        const int n = static_cast<int>(std::clamp(
+            GetPrivateProfileInt(section, Key("RiffStrings", k), 0, file), 0L, kMostPicksInARiff));
         const std::string s = GetPrivateProfileString(section, Key("S", j), "", file);
         const std::string d = GetPrivateProfileString(section, Key("D", j), "", file);
         const std::string v = GetPrivateProfileString(section, Key("V", j), "", file);
@@ -117,6 +123,7 @@ StrumRecord ReadStrumRecord(const std::string& file, int number) {
         j += 1;
         record.Riffs.push_back(std::move(riff));
     }
+    record.Strings = std::min(record.Strings, record.CountElements());
     return record;
 }
 

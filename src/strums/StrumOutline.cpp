@@ -47,9 +47,13 @@ void StrumListClass::FillStrumTypeList(StrumOutline& outline, const std::string&
     int* counts[] = {&outline.PresetStrumCount, &outline.CustomStrumCount};
     const std::string* files[] = {&presetFile, &customFile};
     for (int f = 0; f < 2; ++f) {
-        const int count = std::max(0, ReadStrumCount(*files[f]));
-        for (int n = 0; n < count; ++n) {
+        const int number = std::max(0, ReadStrumCount(*files[f]));
+        // A count beyond the file's strum sections (a damaged or hand-edited "Number") lists
+        // the strums that are there instead of millions of blank ones.
+        int count = 0;
+        for (int n = 0; n < number; ++n, ++count) {
             const std::string section = std::to_string(n);
+            if (GetPrivateProfileKeys(section, *files[f]).empty()) break;
             const long indent = GetPrivateProfileInt(section, "Indent", 0, *files[f]);
             const std::string title =
                 TrimAtNull(GetPrivateProfileString(section, "Title", "", *files[f]));
