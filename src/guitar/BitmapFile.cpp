@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 namespace tonevane {
 namespace {
@@ -11,6 +12,8 @@ uint32_t U16(const std::string& b, std::size_t at) {
 }
 
 uint32_t U32(const std::string& b, std::size_t at) { return U16(b, at) | (U16(b, at + 2) << 16); }
+
+constexpr std::string_view kCutShort = " is cut short";
 
 }  // namespace
 
@@ -52,14 +55,14 @@ std::optional<Bitmap> ReadBitmap(const std::string& path, std::string& error) {
         if (colours == 0) colours = 1u << bits;
         const std::size_t at = 14 + headerSize;
         if (at + colours * 4 > bytes.size()) {
-            error = path + ": the colour table is cut short";
+            error = path + ": the colour table" + std::string(kCutShort);
             return std::nullopt;
         }
         for (uint32_t k = 0; k < colours; ++k) palette.push_back(U32(bytes, at + k * 4) & 0xFFFFFF);
     }
     const std::size_t stride = ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
     if (dataOffset + stride * height > bytes.size()) {
-        error = path + ": the picture data is cut short";
+        error = path + ": the picture data" + std::string(kCutShort);
         return std::nullopt;
     }
     Bitmap bmp;
@@ -87,6 +90,14 @@ std::optional<Bitmap> ReadBitmap(const std::string& path, std::string& error) {
         }
     }
     return bmp;
+}
+
+std::optional<std::string> BitmapCutShort(const std::string& path) {
+    std::string error;
+    if (ReadBitmap(path, error) || !std::string_view(error).ends_with(kCutShort)) {
+        return std::nullopt;
+    }
+    return error;
 }
 
 std::optional<std::pair<int, int>> JpegSize(const std::string& path) {

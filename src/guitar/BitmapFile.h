@@ -21,6 +21,10 @@ struct Bitmap {
 // this reader understands.
 std::optional<Bitmap> ReadBitmap(const std::string& path, std::string& error);
 
+// The reason, when path is a bitmap whose colour table or pixel data ends before its header
+// says: such a file still loads in some readers, with whatever memory held for the lost rows.
+std::optional<std::string> BitmapCutShort(const std::string& path);
+
 // The pixel size of a JPEG file from its frame header; nothing when it has none.
 std::optional<std::pair<int, int>> JpegSize(const std::string& path);
 

@@ -10,6 +10,7 @@
 #include "app/ErrorClass.h"
 #include "app/ProgramFolder.h"
 #include "app/ScreenScale.h"
+#include "guitar/BitmapFile.h"
 #include "guitar/FretboardHost.h"
 #include "guitar/Guitar.h"
 #include "music/NoteNumber.h"
@@ -30,6 +31,11 @@ bool LoadPicture(const QString& path, QImage& image) {
     }
     QImageReader reader(path);
     image = reader.read();
+    if (const auto cut = BitmapCutShort(path.toStdString())) {
+        image = QImage();
+        ErrorClass::ErrorMessage(RunError{kErrorInvalidPicture, "Invalid picture: " + *cut, 0});
+        return false;
+    }
     if (image.isNull()) {
         ErrorClass::ErrorMessage(RunError{kErrorInvalidPicture,
                                           "Invalid picture: " + path.toStdString() + " (" +

@@ -434,6 +434,25 @@ TEST_F(GuitarWindowTest, BrokenGuitarFilesAreReportedAndTheMarkersStayUsable) {
     EXPECT_NE(dialogs.Calls()[0].find("differ in size"), std::string::npos) << dialogs.Calls()[0];
 }
 
+TEST_F(GuitarWindowTest, ACutShortBitmapIsReportedInsteadOfPaintedFromWhateverMemoryHeld) {
+    // The header of the shipped picture with only a few rows of its pixels.
+    std::string bytes;
+    {
+        std::ifstream in(home.file("ovat.bmp"), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(bytes.size(), 4000u);
+    std::ofstream(home.file("ovat.bmp"), std::ios::binary | std::ios::trunc)
+        << bytes.substr(0, 4000);
+    dialogs.AnswerMsgBox(kAnswerOk);
+    Display();
+    ASSERT_EQ(dialogs.Calls().size(), 1u) << dialogs.CallsText();
+    EXPECT_NE(dialogs.Calls()[0].find("481 was generated"), std::string::npos)
+        << dialogs.Calls()[0];
+    EXPECT_NE(dialogs.Calls()[0].find("cut short"), std::string::npos) << dialogs.Calls()[0];
+    EXPECT_EQ(guitar->size(), QSize(kDesignPictureWidth, kDesignPictureHeight));
+}
+
 TEST(GuitarSettingsTest, AbsentOrUnusableSettingsGiveTheDefaults) {
     QSettings store("tonevane", "tonevane");
     store.clear();
