@@ -11,7 +11,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr, "usage: tonevane-data COMMAND [ARGS]\n");
     for (const auto& c : Commands()) {
-        std::fprintf(stderr, "  %-8s %-28s %s\n", c.name, c.usage, c.summary);
+        std::fprintf(stderr, "  %-12s %-32s %s\n", c.name, c.usage, c.summary);
     }
     return 2;
 }
