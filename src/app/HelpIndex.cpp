@@ -1,26 +1,19 @@
 #include "app/HelpIndex.h"
 
+#include "app/AsciiText.h"
+
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace tonevane {
 
 namespace {
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string Trim(const std::string& s) {
-    const auto a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos) return "";
-    const auto b = s.find_last_not_of(" \t\r\n");
-    return s.substr(a, b - a + 1);
-}
+// Titles and keywords may run over lines in the page source.
+constexpr std::string_view kHtmlBlanks = " \t\r\n";
 
 // The content="..." of <meta name="name" ...>, or "".
 std::string MetaContent(const std::string& html, const std::string& name) {
@@ -84,11 +77,11 @@ HelpTopic HelpIndex::Parse(const std::string& file, const std::string& html) {
     const size_t a = lower.find("<title>");
     const size_t b = lower.find("</title>");
     if (a != std::string::npos && b != std::string::npos && b > a)
-        t.title = Trim(html.substr(a + 7, b - a - 7));
+        t.title = Trim(html.substr(a + 7, b - a - 7), kHtmlBlanks);
     std::stringstream keys(MetaContent(html, "keywords"));
     std::string k;
     while (std::getline(keys, k, ','))
-        if (!Trim(k).empty()) t.keywords.push_back(Trim(k));
+        if (!Trim(k, kHtmlBlanks).empty()) t.keywords.push_back(Trim(k, kHtmlBlanks));
     const std::string context = MetaContent(html, "context");
     if (!context.empty() && std::all_of(context.begin(), context.end(), ::isdigit))
         t.context = std::stoi(context);

@@ -1,17 +1,11 @@
 #include "guidance/ExpertClass.h"
 
+#include "app/AsciiText.h"
 #include "app/StringTable.h"
 
 namespace tonevane {
 
 namespace {
-
-std::string Trim(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    const auto last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
-}
 
 int16_t ThreeDigits(const std::string& list, size_t at) {
     int value = 0;
@@ -29,7 +23,7 @@ void ExpertClass::Init(const std::string& idList, int16_t helpContext) {
     m_helpContext = helpContext;
     if (m_view) m_view->SetHelpContext(helpContext, !(m_sequenceActive && m_sequenceActive()));
     Show("");
-    const std::string list = Trim(idList);
+    const std::string list = Trim(idList, " ");
     m_entries.clear();
     for (size_t k = 0; list.size() >= 4 * k; ++k) {
         m_entries.push_back({ThreeDigits(list, 4 * k), static_cast<int16_t>(k + 1)});

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AsciiText.h"
 #include "app/HelpIndex.h"
 
 namespace tonevane {
@@ -30,18 +31,12 @@ std::string ReadTopic(const std::string& file) {
     return text.str();
 }
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // Every value of the attribute (href, src) in the page, with either kind of quotes.
 std::vector<std::string> AttributeValues(const std::string& html, const std::string& attribute) {
     std::vector<std::string> values;
     const std::string lower = Lower(html);
     const std::string needle = attribute + "=";
-    for (size_t at = lower.find(needle); at != std::string::npos;
-         at = lower.find(needle, at + 1)) {
+    for (size_t at = lower.find(needle); at != std::string::npos; at = lower.find(needle, at + 1)) {
         // "data-href=" and the like are other attributes.
         if (at > 0 && !std::isspace(static_cast<unsigned char>(lower[at - 1]))) continue;
         const size_t open = at + needle.size();
