@@ -57,12 +57,6 @@ QFont ArialFont(double points, bool bold) {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-std::string NoteName(int pitchClass) {
-    std::string s(RootMenuCaption(pitchClass));
-    std::erase(s, '&');
-    return s;
-}
-
 // A plain panel with the standard grey face and a raised edge.
 class DockPanel : public QWidget {
   public:
@@ -227,7 +221,7 @@ void MDIForm1::BuildTopPanel() {
         auto* b = new RibbonButton(SSPanel1);
         b->setObjectName(QString("GroupPush3D1_%1").arg(i));
         Design(b, 150 + 630 * i, 180, 630, 420);
-        const QString note = Q(NoteName(i + 1));
+        const QString note = Q(PitchClassName(i + 1));
         b->SetPicturePainter([note](QPainter& p, const QRectF& r, bool down) {
             artwork::RootFace(p, r, note, down);
         });
@@ -551,7 +545,7 @@ void MDIForm1::Connect() {
     Tip(Sound, [this] { return SoundButtonTip(SoundMenu->text().toStdString()); });
     for (int i = 0; i < 6; ++i) Tip(SSRibbon1[i], [i] { return StringButtonTip(i); });
     for (int i = 0; i < 12; ++i)
-        Tip(GroupPush3D1[i], [i] { return RootButtonTip(NoteName(i + 1)); });
+        Tip(GroupPush3D1[i], [i] { return RootButtonTip(PitchClassName(i + 1)); });
     SSTab1->setMouseTracking(true);
     ContextTip(List1, TaskControl::List1);
     List1->viewport()->installEventFilter(this);
@@ -650,7 +644,7 @@ QPixmap MDIForm1::RootPicture(int index) const {
     pm.setDevicePixelRatio(dpr);
     pm.fill(QColor(255, 255, 255));
     QPainter p(&pm);
-    artwork::RootFace(p, QRectF(QPointF(0, 0), QSizeF(size)), Q(NoteName(index + 1)), false);
+    artwork::RootFace(p, QRectF(QPointF(0, 0), QSizeF(size)), Q(PitchClassName(index + 1)), false);
     return pm;
 }
 
