@@ -19,6 +19,7 @@
 #include "app/Language.h"
 #include "app/ProgramFolder.h"
 #include "app/StringTable.h"
+#include "app/Twips.h"
 #include "guidance/ControlTips.h"
 #include "guidance/ExpertClass.h"
 #include "guitar/AppTunerHost.h"
@@ -55,8 +56,6 @@
 namespace tonevane {
 
 namespace {
-
-constexpr double kTwips = 15.0;
 
 QColor FromColourRef(uint32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
 
@@ -541,7 +540,7 @@ void Program::PlaceGuitar() {
     if (m_guitar->Orientation() == -1) left = client->width() - m_guitar->width();
     const double topTwips =
         m_guitar->VerticalAdjust() - m_guitar->MiddlePosition() + m_form->ClientHeightTwips() / 2.0;
-    int top = int(std::lround(topTwips / kTwips));
+    int top = TwipsToPixelsRounded(topTwips);
     top = std::clamp(top, 0, std::max(0, client->height() - m_guitar->height()));
     m_guitar->move(left, top);
 }

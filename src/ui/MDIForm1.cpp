@@ -12,6 +12,7 @@
 
 #include "app/CommandCodes.h"
 #include "app/StringTable.h"
+#include "app/Twips.h"
 #include "guidance/ControlTips.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
@@ -24,7 +25,6 @@ namespace tonevane {
 
 namespace {
 
-constexpr double kTwips = 15.0;
 const QColor kPanelGrey(0xd4, 0xd0, 0xc8);
 const QColor kCyan(0, 255, 255);
 const QColor kClientBlue(128, 128, 255);
@@ -43,8 +43,8 @@ constexpr int kTunerPanelTwips = 2700;
 
 // Design geometry in twips; ResizeControlsOn scales it to the screen later.
 void Design(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(int(std::lround(left / kTwips)), int(std::lround(top / kTwips)),
-                   int(std::lround(width / kTwips)), int(std::lround(height / kTwips)));
+    w->setGeometry(TwipsToPixelsRounded(left), TwipsToPixelsRounded(top),
+                   TwipsToPixelsRounded(width), TwipsToPixelsRounded(height));
 }
 
 QFont ArialFont(double points, bool bold) {
@@ -695,7 +695,7 @@ void MDIForm1::LayoutPanels() {
     if (!c) return;
     const int W = c->width(), H = c->height();
     const double s = m_scale.X();
-    auto px = [s](double twips) { return int(std::lround(twips / kTwips * s)); };
+    auto px = [s](double twips) { return int(std::lround(TwipsToPixels(twips) * s)); };
     const int h1 = px(975), h2 = px(2115), hb = px(1050);
     SSPanel1->setGeometry(0, 0, W, h1);
     SSPanel2->setGeometry(0, h1, W, h2);
@@ -752,7 +752,7 @@ void MDIForm1::LayoutPanels() {
 
 void MDIForm1::UpdateLabel3Visibility() {
     const double s = m_scale.X();
-    const int closed = int(std::lround(m_stringPanelDesignTwips / kTwips * s));
+    const int closed = int(std::lround(TwipsToPixels(m_stringPanelDesignTwips) * s));
     const bool wide = Picture4->width() > closed;
     Label3->setVisible(wide);
     if (wide) {
@@ -900,8 +900,8 @@ void MDIForm1::SetClientBackColour(const QColor& c) {
     ClientArea->update();
 }
 
-int MDIForm1::ClientWidthTwips() const { return int(std::lround(ClientArea->width() * kTwips)); }
-int MDIForm1::ClientHeightTwips() const { return int(std::lround(ClientArea->height() * kTwips)); }
+int MDIForm1::ClientWidthTwips() const { return ClientArea->width() * kTwipsPerPixel; }
+int MDIForm1::ClientHeightTwips() const { return ClientArea->height() * kTwipsPerPixel; }
 
 void MDIForm1::SetSoundMenuCaption(const QString& caption) { SoundMenu->setText(caption); }
 
