@@ -12,7 +12,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/ColourRef.h"
 #include "app/Dialogs.h"
 #include "app/ErrorClass.h"
 #include "app/Helper.h"
@@ -52,12 +51,11 @@
 #include "ui/MDIForm1.h"
 #include "ui/QtDialogs.h"
 #include "ui/ScreenScaling.h"
+#include "ui/Surface.h"
 
 namespace tonevane {
 
 namespace {
-
-QColor FromColourRef(uint32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
 
 class DialogReporter : public MidiErrorReporter {
   public:
@@ -386,7 +384,7 @@ void Program::DisableChoices() {
 void Program::HandNoteColours() {
     for (int i = 0; i < 7; ++i) {
         const QColor c = m_form->Shape1[i]->Colour();
-        m_guitar->NoteColours(i, static_cast<uint32_t>(Rgb(c.red(), c.green(), c.blue())));
+        m_guitar->NoteColours(i, static_cast<uint32_t>(FromQColor(c)));
     }
 }
 
@@ -512,7 +510,7 @@ void Program::ShowTip(const std::string& text) { m_form->SetTip(text); }
 
 void Program::SetStringButton(int string, uint32_t colour, bool enabled) {
     if (string < 1 || string > 6) return;
-    m_form->SSRibbon1[string - 1]->SetFaceColour(FromColourRef(colour));
+    m_form->SSRibbon1[string - 1]->SetFaceColour(ToQColor(colour));
     m_form->SSRibbon1[string - 1]->setEnabled(enabled);
 }
 
@@ -524,7 +522,7 @@ void Program::PlaceStringPanel(bool rightHanded) {
     if (recorded > 0) m_form->SetStringPanelWidth(recorded);
 }
 
-void Program::SetBackColour(uint32_t colour) { m_form->SetClientBackColour(FromColourRef(colour)); }
+void Program::SetBackColour(uint32_t colour) { m_form->SetClientBackColour(ToQColor(colour)); }
 void Program::PositionCapo() { m_tuner->PositionCapo(); }
 void Program::GuitarDisplayed() { PlaceGuitar(); }
 int Program::AvailableWidthTwips() { return m_form->ClientWidthTwips(); }
