@@ -189,8 +189,7 @@ void AppTunerHost::SetStringHighlight(int index, bool on) {
     } else {
         if (m_dimFace[index].isValid() && b->FaceColour() == m_dimFace[index]) return;
         m_litFace[index] = b->FaceColour();
-        const QColor base =
-            m_litFace[index].isValid() ? m_litFace[index] : QColor(0xd4, 0xd0, 0xc8);
+        const QColor base = m_litFace[index].isValid() ? m_litFace[index] : kPanelFace;
         m_dimFace[index] = base.darker(260);
         b->SetFaceColour(m_dimFace[index]);
     }

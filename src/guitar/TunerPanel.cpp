@@ -19,7 +19,6 @@ namespace tonevane {
 namespace {
 
 constexpr double kDesignWidth = 2700.0;  // twips
-const QColor kPanelGrey(0xd4, 0xd0, 0xc8);
 
 QFont PanelFont(double points, bool bold) {
     QFont f("Arial");
@@ -130,7 +129,7 @@ void TunerPanel::resizeEvent(QResizeEvent*) { LayOut(); }
 
 void TunerPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), kPanelGrey);
+    p.fillRect(rect(), kPanelFace);
     p.setPen(QColor(255, 255, 255));
     p.drawLine(0, 0, width() - 1, 0);
     p.drawLine(0, 0, 0, height() - 1);

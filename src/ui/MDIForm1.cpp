@@ -19,13 +19,13 @@
 #include "music/NoteNumber.h"
 #include "sequencer/SequenceClass.h"
 #include "ui/Artwork.h"
+#include "ui/Panel3D.h"
 #include "ui/ScreenScaling.h"
 
 namespace tonevane {
 
 namespace {
 
-const QColor kPanelGrey(0xd4, 0xd0, 0xc8);
 const QColor kCyan(0, 255, 255);
 const QColor kClientBlue(128, 128, 255);
 const std::array<QColor, 7> kNoteColours = {
@@ -65,7 +65,7 @@ class DockPanel : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), kPanelGrey);
+        p.fillRect(rect(), kPanelFace);
         p.setPen(QColor(255, 255, 255));
         p.drawLine(0, 0, width() - 1, 0);
         p.drawLine(0, 0, 0, height() - 1);

@@ -7,7 +7,6 @@
 namespace tonevane {
 
 namespace {
-const QColor kPanelGrey(0xd4, 0xd0, 0xc8);
 
 void DrawBevel(QPainter& p, const QRectF& r, bool raised, int width) {
     for (int i = 0; i < width; ++i) {
@@ -64,7 +63,7 @@ void Panel3D::SetFloodColour(const QColor& c) {
 void Panel3D::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRectF r = rect();
-    const QColor back = m_back.isValid() ? m_back : kPanelGrey;
+    const QColor back = m_back.isValid() ? m_back : kPanelFace;
     if (m_frame) {
         // A grouping frame: etched line with the caption set into its top edge.
         p.fillRect(r, back);
@@ -152,7 +151,7 @@ void SpinButton::paintEvent(QPaintEvent*) {
         b = QRectF(r.left(), r.top() + r.height() / 2, r.width(), r.height() / 2);
     }
     auto half = [&](const QRectF& h, bool pressed, int dir) {
-        p.fillRect(h, pressed ? kPanelGrey.darker(115) : kPanelGrey);
+        p.fillRect(h, pressed ? kPanelFace.darker(115) : kPanelFace);
         DrawBevel(p, h, !pressed, 1);
         const QPointF c = h.center();
         const qreal s = std::min(h.width(), h.height()) * 0.28;

@@ -6,6 +6,9 @@
 
 namespace tonevane {
 
+// The grey face of panels, buttons and docked windows, one value so they all look alike.
+inline const QColor kPanelFace(0xd4, 0xd0, 0xc8);
+
 class Panel3D : public QWidget {
     Q_OBJECT
   public:

@@ -3,11 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace tonevane {
+#include "ui/Panel3D.h"
 
-namespace {
-const QColor kStandardFace(0xd4, 0xd0, 0xc8);
-}
+namespace tonevane {
 
 RibbonButton::RibbonButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -69,7 +67,7 @@ void RibbonButton::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing, true);
     const bool down = isDown() || isChecked();
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QColor face = m_face.isValid() ? m_face : kStandardFace;
+    QColor face = m_face.isValid() ? m_face : kPanelFace;
     if (!isEnabled()) face = face.lighter(108);
     if (underMouse() && isEnabled() && !down) face = face.lighter(106);
 
