@@ -20,14 +20,6 @@ namespace {
 
 constexpr double kDesignWidth = 2700.0;  // twips
 
-QFont PanelFont(double points, bool bold) {
-    QFont f("Arial");
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(std::max(points, 4.0));
-    f.setBold(bold);
-    return f;
-}
-
 }  // namespace
 
 TunerPanel::TunerPanel(QWidget* parent) : QWidget(parent) {
@@ -167,10 +159,10 @@ void TunerPanel::LayOut() {
     };
     const double fontPoints = 7.5 * f;
     for (QWidget* w : std::initializer_list<QWidget*>{Frame3d2, Frame3d6, SSFrame1})
-        w->setFont(PanelFont(fontPoints, true));
-    Combo1->setFont(PanelFont(8.0 * f, false));
-    Panel3d2->setFont(PanelFont(8.0 * f, true));
-    Command3D6->setFont(PanelFont(9.0 * f, true));
+        w->setFont(ArialFont(fontPoints, true));
+    Combo1->setFont(ArialFont(8.0 * f, false));
+    Panel3d2->setFont(ArialFont(8.0 * f, true));
+    Command3D6->setFont(ArialFont(9.0 * f, true));
 
     place(Frame3d2, 90, 120, 2520, 900);
     place(Combo1, 120, 390, 2280, 390);

@@ -47,14 +47,6 @@ void Design(QWidget* w, int left, int top, int width, int height) {
                    TwipsToPixelsRounded(width), TwipsToPixelsRounded(height));
 }
 
-QFont ArialFont(double points, bool bold) {
-    QFont f("Arial");
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A plain panel with the standard grey face and a raised edge.

@@ -3,8 +3,17 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace tonevane {
+
+QFont ArialFont(double points, bool bold) {
+    QFont f("Arial");
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(std::max(points, 4.0));
+    f.setBold(bold);
+    return f;
+}
 
 namespace {
 

@@ -2,12 +2,17 @@
 // A 3-D panel: a raised or inset bevel round a caption, optionally with a flood bar (a filled
 // part of the face showing a percentage). Also used as the frame round groups of controls.
 #include <QColor>
+#include <QFont>
 #include <QWidget>
 
 namespace tonevane {
 
 // The grey face of panels, buttons and docked windows, one value so they all look alike.
 inline const QColor kPanelFace(0xd4, 0xd0, 0xc8);
+
+// The panels' Arial, or another sans-serif face where Arial is missing. Never below 4 points, so
+// a font scaled down for a small screen stays a size Qt accepts.
+QFont ArialFont(double points, bool bold);
 
 class Panel3D : public QWidget {
     Q_OBJECT
