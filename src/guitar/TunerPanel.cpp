@@ -121,13 +121,7 @@ void TunerPanel::resizeEvent(QResizeEvent*) { LayOut(); }
 
 void TunerPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), kPanelFace);
-    p.setPen(QColor(255, 255, 255));
-    p.drawLine(0, 0, width() - 1, 0);
-    p.drawLine(0, 0, 0, height() - 1);
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(width() - 1, 0, width() - 1, height() - 1);
-    p.drawLine(0, height() - 1, width() - 1, height() - 1);
+    PaintRaisedFace(p, rect());
 }
 
 bool TunerPanel::eventFilter(QObject* watched, QEvent* event) {

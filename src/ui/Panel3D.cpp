@@ -15,6 +15,16 @@ QFont ArialFont(double points, bool bold) {
     return f;
 }
 
+void PaintRaisedFace(QPainter& p, const QRect& r) {
+    p.fillRect(r, kPanelFace);
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
 namespace {
 
 void DrawBevel(QPainter& p, const QRectF& r, bool raised, int width) {

@@ -3,6 +3,7 @@
 // part of the face showing a percentage). Also used as the frame round groups of controls.
 #include <QColor>
 #include <QFont>
+#include <QPainter>
 #include <QWidget>
 
 namespace tonevane {
@@ -13,6 +14,9 @@ inline const QColor kPanelFace(0xd4, 0xd0, 0xc8);
 // The panels' Arial, or another sans-serif face where Arial is missing. Never below 4 points, so
 // a font scaled down for a small screen stays a size Qt accepts.
 QFont ArialFont(double points, bool bold);
+
+// The grey face with a one-pixel raised edge that the docked panels (strings, tuner) share.
+void PaintRaisedFace(QPainter& p, const QRect& r);
 
 class Panel3D : public QWidget {
     Q_OBJECT
