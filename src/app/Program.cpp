@@ -427,11 +427,6 @@ void Program::SelectFirstStrum() { m_strums->SelectFirstStrum(); }
 void Program::SetStrumTempo() { m_strums->SetStrumTempo(); }
 void Program::SelectStandardTuning() {
     m_tuner->SelectStandardTuning();
-    SetTuningDescription(m_tuner->TuningDescription());
-}
-
-void Program::SetTuningDescription(const std::string& description) {
-    m_tuningDescription = description;
     UpdateTitle();
 }
 
@@ -544,10 +539,9 @@ void Program::PlaceGuitar() {
 }
 
 void Program::UpdateTitle() {
-    if (m_tuner && !m_tuner->TuningDescription().empty())
-        m_tuningDescription = m_tuner->TuningDescription();
+    const std::string tuning = m_tuner ? m_tuner->TuningDescription() : std::string();
     auto& seq = m_ctx.Get<SequenceClass>();
-    m_form->setWindowTitle(QString::fromStdString(seq.Title(m_tuningDescription)));
+    m_form->setWindowTitle(QString::fromStdString(seq.Title(tuning)));
 }
 
 // --- ChordTaskWindows ---

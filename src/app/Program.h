@@ -140,7 +140,6 @@ class Program : public DispatcherHost,
     void PlaceGuitar();
     // The window title: the sequence's song name and the tuning description.
     void UpdateTitle();
-    void SetTuningDescription(const std::string& description);
     // The demonstration tour, run when the start-up question is answered Yes.
     void SetDemonstrationTour(std::function<void()> tour) { m_demonstrationTour = std::move(tour); }
 
@@ -163,7 +162,6 @@ class Program : public DispatcherHost,
     std::unique_ptr<ProgramSound> m_sound;
     std::unique_ptr<StrumPanelWiring> m_strums;
     std::unique_ptr<TunerWiring> m_tuner;
-    std::string m_tuningDescription;
     std::function<void()> m_demonstrationTour;
 };
 
