@@ -16,8 +16,6 @@ constexpr int kStringsWidth = 1;
 constexpr int kDelayWidth = 3;
 constexpr int kVolumeWidth = 2;
 constexpr std::size_t kTitleWidth = 30;
-// A profile value is cut to 254 characters: 127 one-character string fields and their commas.
-constexpr long kMostPicksInARiff = 127;
 
 std::string Key(const char* prefix, int n) { return prefix + std::to_string(n); }
 

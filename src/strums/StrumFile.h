@@ -12,6 +12,8 @@
 namespace tonevane {
 
 constexpr int kLargestSavedDelay = 999;
+// A profile value is cut to 254 characters: 127 one-character string fields and their commas.
+constexpr long kMostPicksInARiff = 127;
 
 // One riff as it stands in the file, in file units (before attack and tempo scaling).
 struct StrumRiff {

@@ -55,7 +55,16 @@ class Checker {
             return m_problems;
         }
         const long count = LeadingNumber(number);
-        for (long n = 0; n < count; ++n) Strum(static_cast<int>(n), n == 0);
+        for (long n = 0; n < count; ++n) {
+            // One report for a count the file cannot hold, not one per missing strum.
+            if (GetPrivateProfileKeys(std::to_string(n), m_file).empty()) {
+                Problem(std::to_string(n), "",
+                        "missing: the file holds " + std::to_string(n) + " of the " +
+                            std::to_string(count) + " strums \"Number\" gives");
+                break;
+            }
+            Strum(static_cast<int>(n), n == 0);
+        }
         return m_problems;
     }
 
@@ -104,10 +113,24 @@ class Checker {
         const long riffs = Whole(section, "Riffs");
         if (riffs == 0) Problem(section, "Riffs", "a strum needs at least one riff");
         if (riffs <= 0) return;
+        const long keys = static_cast<long>(GetPrivateProfileKeys(section, m_file).size());
+        if (riffs > keys) {
+            Problem(section, "Riffs",
+                    std::to_string(riffs) + " riffs but the strum has only " +
+                        std::to_string(keys) + " keys");
+            return;
+        }
         long j = 0;
         for (long k = 1; k <= riffs; ++k) {
-            const long picks = Whole(section, "RiffStrings" + std::to_string(k));
+            const std::string picksKey = "RiffStrings" + std::to_string(k);
+            const long picks = Whole(section, picksKey);
             if (picks < 0) return;
+            if (picks > kMostPicksInARiff) {
+                Problem(section, picksKey,
+                        std::to_string(picks) + " picks are more than a value can hold (" +
+                            std::to_string(kMostPicksInARiff) + ")");
+                return;
+            }
             double picked = 0;
             if (picks > 0) {
                 picked = Fields(section, j, picks);
