@@ -126,7 +126,7 @@ MDIForm1::MDIForm1(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ct
     BuildStringPanel();
     BuildBottomAndSides();
     Connect();
-    // Created: the tuner repeats string 6 first. Loaded: no saved tuning preset.
+    // The tuner starts by repeating string 6, and no tuning preset has been saved yet.
     m_soundingString = 6;
     m_savedTuning[7] = 0;
     Timer1.setInterval(1);
@@ -717,11 +717,11 @@ void MDIForm1::LayoutPanels() {
     }
     Picture5->setVisible(m_tunerShown);
     ClientArea->setGeometry(left, midTop, std::max(0, right - left), midH);
-    // Picture3 lies between the string buttons and the guitar.
     // The logo takes what height is left under the string buttons.
     const int logoTop = SSRibbon1[0]->geometry().bottom() + px(120);
     Logo->setGeometry(Logo->x(), logoTop, Logo->width(),
                       std::clamp(midH - logoTop - px(90), 0, px(1560)));
+    // Picture3 lies between the string buttons and the guitar.
     const QRect b = SSRibbon1[0]->geometry();
     Picture3->move(m_stringPanelRight ? b.left() - Picture3->width() : b.right() + 1,
                    Picture3->y());
