@@ -126,8 +126,7 @@ MDIForm1::MDIForm1(AppContext& ctx, QWidget* parent) : QMainWindow(parent), m_ct
     BuildStringPanel();
     BuildBottomAndSides();
     Connect();
-    // The tuner starts by repeating string 6, and no tuning preset has been saved yet.
-    m_soundingString = 6;
+    // No tuning preset has been saved yet.
     m_savedTuning[7] = 0;
     Timer1.setInterval(1);
     Timer1.setSingleShot(true);
@@ -869,16 +868,10 @@ void MDIForm1::ShowTunerPanel(bool shown) {
     LayoutPanels();
 }
 
-int MDIForm1::TunerPanelWidth() const { return m_tunerShown ? kTunerPanelTwips : 0; }
-
 void MDIForm1::ShowStringLine(int string, bool visible) {
     if (string < 1 || string > 6) return;
     m_lineVisible[string] = visible;
     Picture3->update();
-}
-
-bool MDIForm1::StringLineVisible(int string) const {
-    return string >= 1 && string <= 6 && m_lineVisible[string];
 }
 
 void MDIForm1::SetClientBackColour(const QColor& c) {

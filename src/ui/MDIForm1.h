@@ -127,10 +127,6 @@ class MDIForm1 : public QMainWindow,
     void WriteNotes(bool known) override;  // also the chord store's listener call
     int16_t SavedTuning(int i) const { return m_savedTuning.at(i); }
     void SetSavedTuning(int i, int16_t v) { m_savedTuning.at(i) = v; }
-    int16_t SoundingString() const { return m_soundingString; }
-    void SetSoundingString(int16_t s) { m_soundingString = s; }
-    int RepeatInterval() const { return m_repeatInterval; }
-    void SetRepeatInterval(int msec) { m_repeatInterval = msec; }
     void Panel3D3_Click();
     // Picture1(i) and Standards(i) receiving the focus (the pictures belong to the tasks).
     void Picture1_GotFocus(int i);
@@ -158,17 +154,13 @@ class MDIForm1 : public QMainWindow,
     void SetStringPanelWidth(int twips);
     int StringPanelWidth() const;  // twips
     void ShowTunerPanel(bool shown);
-    bool TunerPanelShown() const { return m_tunerShown; }
-    int TunerPanelWidth() const;  // twips
     // The string line of string 1..6 (Line1(string)).
     void ShowStringLine(int string, bool visible);
-    bool StringLineVisible(int string) const;
     void SetClientBackColour(const QColor& c);
     // The client area's size in twips (the fretboard is placed in it).
     int ClientWidthTwips() const;
     int ClientHeightTwips() const;
     void SetSoundMenuCaption(const QString& caption);
-    void SetHelpContextId(int context) { m_helpContext = context; }
     int HelpContextId() const { return m_helpContext; }
     // Lays the docked panels out again (after a panel changed size or side).
     void LayoutPanels();
@@ -198,8 +190,6 @@ class MDIForm1 : public QMainWindow,
     // TutorialView
     void ShowTutorial(const std::string& text) override;
     void SetHelpContext(int16_t context, bool alsoFretboard) override;
-    // The fretboard's own help context (set with the main window's unless the sequencer runs).
-    int FretboardHelpContext() const { return m_fretboardHelpContext; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -225,8 +215,6 @@ class MDIForm1 : public QMainWindow,
     AppContext& m_ctx;
     MainWindowHooks m_hooks;
     std::array<int16_t, 8> m_savedTuning{};
-    int16_t m_soundingString = 6;
-    int m_repeatInterval = 1200;
     bool m_stringPanelRight = true;
     int m_stringPanelDesignTwips = 660;
     int m_stringPanelTwips = 660;
@@ -234,6 +222,7 @@ class MDIForm1 : public QMainWindow,
     bool m_busy = false;
     bool m_closed = false;
     int m_helpContext = 0;
+    // The fretboard's own help context (set with the main window's unless the sequencer runs).
     int m_fretboardHelpContext = 0;
     ScreenScale m_scale;
     QWidget* m_strumPanel = nullptr;
