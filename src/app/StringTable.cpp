@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <sstream>
+#include <utility>
 
 #include "app/PrivateProfile.h"
 #include "app/ProgramFolder.h"
@@ -68,5 +69,29 @@ const std::string& Text(int n) {
 }
 
 bool HasText(int n) { return CurrentTable().count(n) != 0; }
+
+std::vector<std::string> CheckStringTable(const std::string& path) {
+    if (!std::ifstream(path, std::ios::binary)) return {"Strings.txt: the file is missing"};
+    const Table table = Load(path);
+    std::vector<std::string> faults;
+    // Runs of missing numbers as "16..143", so a file cut short gives one line, not hundreds.
+    auto missingRun = [&](int from, int to) {
+        faults.push_back("Strings.txt: text" +
+                         (from == to ? " " + std::to_string(from)
+                                     : "s " + std::to_string(from) + ".." + std::to_string(to)) +
+                         " missing");
+    };
+    // The texts of the program; 331 and 332 were never part of the table.
+    for (auto [first, last] : {std::pair{16, 143}, std::pair{200, 330}, std::pair{333, 374}}) {
+        for (int n = first; n <= last; ++n) {
+            if (table.count(n)) continue;
+            int end = n;
+            while (end < last && !table.count(end + 1)) ++end;
+            missingRun(n, end);
+            n = end;
+        }
+    }
+    return faults;
+}
 
 }  // namespace tonevane

@@ -143,7 +143,8 @@ const std::string kAllSound =
     "ovat: guitar geometry and pictures, no fault\n"
     "STRUM.INI: 21 strums, no fault\n"
     "CUSTOM.INI: 0 strums, no fault\n"
-    "PATCH.INI: 127 programmes named\n";
+    "PATCH.INI: 127 programmes named\n"
+    "Strings.txt: every text, no fault\n";
 
 // The lines of text, one string each.
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -220,6 +221,10 @@ TEST(DataCommand, CheckReportsTheFaultsOfTheBookTheGuitarAndTheSoundFiles) {
          "STRUM"},
         {"instrument names missing", remove("PATCH.INI"), "PATCH.INI: 127 programmes named",
          "PATCH.INI"},
+        {"string table missing", remove("Strings.txt"), "Strings.txt: every text, no fault",
+         "Strings.txt: the file is missing"},
+        {"string table cut short", truncate("Strings.txt", 4000),
+         "Strings.txt: every text, no fault", "Strings.txt: text"},
     };
     const std::vector<std::string> allSound =
         SplitLines(kGuitarShipped ? kAllSound : WithoutGuitarLines(kAllSound));

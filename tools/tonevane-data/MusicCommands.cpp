@@ -6,6 +6,7 @@
 
 #include "Commands.h"
 #include "app/ProgramFolder.h"
+#include "app/StringTable.h"
 #include "guitar/GuitarCheck.h"
 #include "music/ChordBookRules.h"
 #include "music/ChordFiler.h"
@@ -162,6 +163,7 @@ int RunCheck(const Args& args) {
                                          " strums, no fault");
     }
     report(CheckPatchFile(ProgramFile("\\PATCH.INI")), "PATCH.INI: 127 programmes named");
+    report(CheckStringTable(ProgramFile("Strings.txt")), "Strings.txt: every text, no fault");
     return faultCount == 0 ? 0 : 1;
 }
 
