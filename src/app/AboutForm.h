@@ -13,7 +13,6 @@ class AboutForm : public QWidget {
     explicit AboutForm(QWidget* parent = nullptr);
     // Called on a click or when the box loses the focus (Helper.Choose(5)).
     void SetHideRequest(std::function<void()> hide) { m_hide = std::move(hide); }
-    QSize PictureSize() const { return m_size; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

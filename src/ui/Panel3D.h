@@ -28,7 +28,6 @@ class Panel3D : public QWidget {
     void SetCaption(const QString& caption);
     QString Caption() const { return m_caption; }
     void SetOuterBevel(Bevel b);
-    Bevel OuterBevel() const { return m_outer; }
     void SetBevelWidth(int px);
     void SetBackColour(const QColor& c);
     void SetCaptionColour(const QColor& c);

@@ -125,12 +125,6 @@ void PushGroup::Add(RibbonButton* button) {
     connect(button, &QAbstractButton::clicked, this, [this, index] { OnClicked(index); });
 }
 
-int PushGroup::DownIndex() const {
-    for (int i = 0; i < Count(); ++i)
-        if (m_buttons[i]->Value()) return i;
-    return -1;
-}
-
 void PushGroup::ReleaseAll() {
     for (auto* b : m_buttons) b->SetValueQuietly(false);
 }

@@ -54,9 +54,7 @@ class PushGroup : public QObject {
     void Add(RibbonButton* button);
     void SetAllowAllUp(bool on) { m_allowAllUp = on; }
     bool AllowAllUp() const { return m_allowAllUp; }
-    RibbonButton* Button(int i) const { return m_buttons.at(i); }
     int Count() const { return static_cast<int>(m_buttons.size()); }
-    int DownIndex() const;  // -1 when all are up
     void ReleaseAll();
 
   signals:
