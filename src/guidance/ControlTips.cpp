@@ -1,7 +1,8 @@
 #include "guidance/ControlTips.h"
 
-#include <cctype>
+#include <string>
 
+#include "app/AsciiText.h"
 #include "app/CommandCodes.h"
 #include "app/StringTable.h"
 
@@ -57,12 +58,9 @@ std::string StringButtonTip(int i) { return Text(92) + std::to_string(6 - i); }
 std::string RootButtonTip(const std::string& noteName) { return Text(137) + noteName; }
 
 std::string SoundButtonTip(const std::string& soundMenuCaption) {
-    std::string lower;
-    for (char c : soundMenuCaption) {
-        if (c == '&') continue;  // the accelerator mark is not part of what the user reads
-        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return Text(140) + lower;
+    std::string caption = soundMenuCaption;
+    std::erase(caption, '&');  // the accelerator mark is not part of what the user reads
+    return Text(140) + Lower(caption);
 }
 
 std::string TabStripTip(int selectedTab) {
