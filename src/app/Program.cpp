@@ -344,7 +344,8 @@ void Program::ResetSequenceCell() {
     seq.Finish = 0;
 }
 int Program::StoredChordCount() const {
-    return m_ctx.Find<ChordObject>() ? m_ctx.Find<ChordObject>()->Count() : 0;
+    const ChordObject* chords = m_ctx.Find<ChordObject>();
+    return chords ? chords->Count() : 0;
 }
 void Program::UnloadSequencer() {}
 void Program::ReleaseDemonstration() { m_ctx.Dispatcher().DemoFlag = false; }
