@@ -856,6 +856,8 @@ void MDIForm1::SetStringPanelSide(bool right) {
 
 void MDIForm1::SetStringPanelWidth(int twips) {
     m_stringPanelTwips = twips;
+    // Label3 shows only on a widened panel, and the strum panel is laid out below it: lay out,
+    // settle Label3 on the new width, then lay out again.
     LayoutPanels();
     UpdateLabel3Visibility();
     LayoutPanels();
