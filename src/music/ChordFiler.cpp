@@ -164,7 +164,10 @@ void ChordFiler::SetIntervalName(int interval, const std::string& text) {
 
 void ChordFiler::GetChordFile(const ChordObject& chords) {
     const std::string path = m_bookPath.empty() ? ProgramFile("\\chords.dat") : m_bookPath;
-    m_book.GetChordFile(path, ChordClassInteger(2, chords.Subscript), chords.Root());
+    // Without that chord type (a missing or damaged chord-type file) there is no record to
+    // read, and the book reads as the all-zero record a missing one gives.
+    const bool known = chords.Subscript >= 0 && chords.Subscript < static_cast<int>(m_types.size());
+    m_book.GetChordFile(path, known ? ChordClassInteger(2, chords.Subscript) : 0, chords.Root());
 }
 
 void ChordFiler::GetChord(int chordNo, ChordObject& chords) const {

@@ -18,6 +18,26 @@ std::array<std::int16_t, 3> Shape(const std::array<int, 7>& frets,
     return EncodeShape(frets, std::array<int, 7>{}, muted);
 }
 
+TEST(ChordFilerBook, WithoutTheChordTypeTheBookReadsAsAMissingRecord) {
+    test::TestHome home;
+    ChordFiler filer;
+    filer.ReadChordTypeFile(home.file("Missing.INI").string());
+    ASSERT_EQ(filer.NumberChordTypes, 0);
+    filer.SetChordBookPath(home.file("chords.dat").string());
+    ChordObject chords(filer);
+    chords.SetRoot(4);
+    for (int subscript : {0, -1, 41}) {
+        chords.Subscript = subscript;
+        ASSERT_NO_THROW(filer.GetChordFile(chords)) << subscript;
+        EXPECT_EQ(filer.Book().Order(), (std::array<int, 5>{1, 2, 3, 4, 5})) << subscript;
+        filer.GetChord(1, chords);  // the all-zero record: every string at the root's fret
+        for (int s = 1; s <= 6; ++s) {
+            EXPECT_EQ(chords.Fret(s), 3) << subscript << " string " << s;
+            EXPECT_EQ(chords.Mute(s), kStringPlayed) << subscript << " string " << s;
+        }
+    }
+}
+
 TEST(ChordFilerBook, TheCurrentTypesRecordGivesTheRootsPicturesInItsOrder) {
     test::TempDir folder;
     // Record 2 belongs to the second type; record 1 is a decoy that must not be read.
