@@ -106,4 +106,27 @@ std::string WritableProgramFile(const std::string& name) {
     return userFile.string();
 }
 
+std::vector<std::string> MissingProgramFiles() {
+    std::vector<std::string> missing;
+    for (const char* name : {"Strings.txt", "Chords.INI", "chords.dat"}) {
+        std::error_code ec;
+        if (!fs::is_regular_file(ProgramFile(name), ec)) missing.push_back(name);
+    }
+    return missing;
+}
+
+std::string MissingProgramFilesMessage() {
+    const std::vector<std::string> missing = MissingProgramFiles();
+    if (missing.empty()) return "";
+    std::string names;
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        if (i > 0) names += i + 1 == missing.size() ? " and " : ", ";
+        names += missing[i];
+    }
+    return "Tonevane cannot find " + names + " in its program folder " + ProgramFolder() +
+           ". Without " + (missing.size() == 1 ? "it" : "them") +
+           " texts, chord names or chord shapes are missing. Reinstall Tonevane, or set "
+           "TONEVANE_HOME to a folder that holds its data files.";
+}
+
 }  // namespace tonevane

@@ -49,5 +49,26 @@ TEST_F(ProgramFolderTest, AWritableFolderKeepsUserFilesBesideTheShippedOnes) {
     EXPECT_EQ(WritableProgramFile("\\chords.ini"), dir.path().string() + "/Chords.INI");
 }
 
+TEST_F(ProgramFolderTest, TheMessageNamesTheMissingDataFilesAndTheFolder) {
+    struct Case {
+        std::vector<std::string> present;
+        std::vector<std::string> missing;
+    } cases[] = {
+        {{"Strings.txt", "Chords.INI", "chords.dat"}, {}},
+        {{"Strings.txt", "chords.dat"}, {"Chords.INI"}},
+        {{}, {"Strings.txt", "Chords.INI", "chords.dat"}},
+    };
+    for (const auto& c : cases) {
+        for (const char* name : {"Strings.txt", "Chords.INI", "chords.dat"})
+            std::filesystem::remove(dir.path() / name);
+        for (const auto& name : c.present) std::ofstream(dir.path() / name) << "x";
+        EXPECT_EQ(MissingProgramFiles(), c.missing);
+        const std::string message = MissingProgramFilesMessage();
+        EXPECT_EQ(message.empty(), c.missing.empty()) << message;
+        for (const auto& name : c.missing) EXPECT_NE(message.find(name), std::string::npos);
+        if (!c.missing.empty()) EXPECT_NE(message.find(dir.path().string()), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace tonevane
