@@ -288,6 +288,10 @@ void Program::WireHooks() {
 }
 
 void Program::Start() {
+    // Without these files the window opens with empty texts, chord names or shapes; the user
+    // is told why before it does.
+    if (const std::string missing = MissingProgramFilesMessage(); !missing.empty())
+        DialogService().MsgBox(missing, kMsgExclamation, "Tonevane");
     try {
         Starter::Main(*this);
     } catch (const std::exception& e) {

@@ -1,0 +1,3 @@
+tonevane_test(tv_ui_startup_files_test QT
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/StartUpMissingFilesTest.cpp
+    DEPS tv_program)
