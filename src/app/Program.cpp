@@ -285,6 +285,7 @@ void Program::WireHooks() {
         }
         m_sound->dialog->Open();
     };
+    m_form->HoldUnwiredCommands();
 }
 
 void Program::Start() {

@@ -897,11 +897,28 @@ void MDIForm1::EnableFileChoice(bool on) {
     const bool stored = m_ctx.Get<ChordObject>().Count() > 0;
     FileChoice[1]->setEnabled(on && stored);
     FileChoice[2]->setEnabled(on && stored);
+    HoldUnwiredCommands();
 }
 
 void MDIForm1::EnableOpenPrint(bool on) {
     FileChoice[0]->setEnabled(on);
     for (auto* a : PrintChoice) a->setEnabled(on);
+    HoldUnwiredCommands();
+}
+
+void MDIForm1::HoldUnwiredCommands() {
+    auto hold = [](QObject* command, bool wired) {
+        if (wired) return;
+        if (auto* action = qobject_cast<QAction*>(command)) action->setEnabled(false);
+        if (auto* widget = qobject_cast<QWidget*>(command)) widget->setEnabled(false);
+    };
+    for (auto* a : FileChoice) hold(a, bool(m_hooks.fileChoice));
+    hold(PrintChoice[0], bool(m_hooks.print));
+    hold(PrintChoice[1], bool(m_hooks.printerSetup));
+    hold(CopyM, bool(m_hooks.copyScreen));
+    hold(Lessons, m_hooks.lessons || m_hooks.fileChoice);
+    hold(BackMenu, bool(m_hooks.guitarDialog));
+    hold(Command3D3, bool(m_hooks.guitarDialog));
 }
 
 void MDIForm1::ShowAllChordButtons(bool on) {
@@ -914,6 +931,7 @@ void MDIForm1::EnableSetup(bool on) {
     Picture2->setEnabled(on);
     Frame3d4->setEnabled(on);
     for (auto* a : {BackMenu, StrumMenu, SoundMenu, MIDIMenu, TuningMenu}) a->setEnabled(on);
+    HoldUnwiredCommands();
 }
 
 void MDIForm1::EnableChordChoice(bool on) {

@@ -165,6 +165,10 @@ class MDIForm1 : public QMainWindow,
     // Lays the docked panels out again (after a panel changed size or side).
     void LayoutPanels();
 
+    // Disables the commands whose work is not wired in (an empty hook), so no enabled menu
+    // item or button does nothing; the enabling groups below keep them disabled.
+    void HoldUnwiredCommands();
+
     // GUIClass
     void EnableTaskChoice(bool on) override;
     void EnableFileChoice(bool on) override;

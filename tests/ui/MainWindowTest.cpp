@@ -167,7 +167,8 @@ TEST_F(MainWindowTest, ChordNameMenusSetTheChordTypeOfTheirGroup) {
 
 TEST_F(MainWindowTest, ControlGroupsFollowTheirRules) {
     auto& c = ctx.Get<ChordObject>();
-    form->EnableFileChoice(true);  // nothing stored
+    form->Hooks().fileChoice = [](int) {};  // the chord file is wired in
+    form->EnableFileChoice(true);           // nothing stored
     EXPECT_FALSE(form->FileChoice[1]->isEnabled());
     EXPECT_FALSE(form->FileChoice[2]->isEnabled());
     c.SetCount(1);
