@@ -66,7 +66,9 @@ TEST_F(ProgramFolderTest, TheMessageNamesTheMissingDataFilesAndTheFolder) {
         const std::string message = MissingProgramFilesMessage();
         EXPECT_EQ(message.empty(), c.missing.empty()) << message;
         for (const auto& name : c.missing) EXPECT_NE(message.find(name), std::string::npos);
-        if (!c.missing.empty()) EXPECT_NE(message.find(dir.path().string()), std::string::npos);
+        if (!c.missing.empty()) {
+            EXPECT_NE(message.find(dir.path().string()), std::string::npos);
+        }
     }
 }
 
