@@ -54,7 +54,9 @@ TEST_F(UnwiredCommandsTest, EveryEnabledCommandHasItsWorkAndTheEnablingGroupsKee
     };
     for (int round = 0; round < 2; ++round) {
         for (const Case& c : cases) {
-            if (!c.wired) EXPECT_FALSE(c.action->isEnabled()) << c.name << " round " << round;
+            if (!c.wired) {
+                EXPECT_FALSE(c.action->isEnabled()) << c.name << " round " << round;
+            }
         }
         EXPECT_EQ(form.Command3D3->isEnabled(), bool(h.guitarDialog)) << round;
         // What a task switch or the tuner does to these groups.
