@@ -7,15 +7,13 @@
 
 #include <memory>
 
-#include "app/Task.h"
-#include "tasks/ChordTaskEnv.h"
+#include "tasks/ChordTask.h"
 
 namespace tonevane {
 
-class DesignChordClass : public Task {
+class DesignChordClass : public ChordTask {
   public:
-    explicit DesignChordClass(std::shared_ptr<ChordTaskEnv> env)
-        : m_hold(std::move(env)), m_env(*m_hold) {}
+    explicit DesignChordClass(std::shared_ptr<ChordTaskEnv> env) : ChordTask(std::move(env)) {}
 
     void Exec() override;
     void Initialize() override;
@@ -31,8 +29,6 @@ class DesignChordClass : public Task {
     void StartDesignAgain();
     void Store();
 
-    std::shared_ptr<ChordTaskEnv> m_hold;
-    ChordTaskEnv& m_env;
     bool m_complete = false;
     int m_incompleteCount = 0;
     std::int16_t m_completeCount = 0;

@@ -5,15 +5,13 @@
 
 #include <memory>
 
-#include "app/Task.h"
-#include "tasks/ChordTaskEnv.h"
+#include "tasks/ChordTask.h"
 
 namespace tonevane {
 
-class StandardChordClass : public Task {
+class StandardChordClass : public ChordTask {
   public:
-    explicit StandardChordClass(std::shared_ptr<ChordTaskEnv> env)
-        : m_hold(std::move(env)), m_env(*m_hold) {}
+    explicit StandardChordClass(std::shared_ptr<ChordTaskEnv> env) : ChordTask(std::move(env)) {}
 
     void Exec() override;
     void Initialize() override;
@@ -30,8 +28,6 @@ class StandardChordClass : public Task {
     // False when the user refused to retune (the previous tab is selected again).
     bool CheckTuning();
 
-    std::shared_ptr<ChordTaskEnv> m_hold;
-    ChordTaskEnv& m_env;
     int m_previousSelected = 0;
 };
 

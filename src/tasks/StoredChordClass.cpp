@@ -15,7 +15,7 @@
 namespace tonevane {
 
 StoredChordClass::StoredChordClass(std::shared_ptr<ChordTaskEnv> env)
-    : m_hold(std::move(env)), m_env(*m_hold), m_storing(m_env) {}
+    : ChordTask(std::move(env)), m_storing(m_env) {}
 
 StoredChordClass::~StoredChordClass() {
     // At program end the windows may be gone before the dispatcher drops its tasks.

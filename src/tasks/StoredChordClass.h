@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "app/Task.h"
 #include "tasks/ChordStoring.h"
+#include "tasks/ChordTask.h"
 
 namespace tonevane {
 
-class StoredChordClass : public Task {
+class StoredChordClass : public ChordTask {
   public:
     explicit StoredChordClass(std::shared_ptr<ChordTaskEnv> env);
     ~StoredChordClass() override;
@@ -22,8 +22,6 @@ class StoredChordClass : public Task {
     ChordStoring& Storing() { return m_storing; }
 
   private:
-    std::shared_ptr<ChordTaskEnv> m_hold;
-    ChordTaskEnv& m_env;
     ChordStoring m_storing;
 };
 

@@ -5,15 +5,13 @@
 
 #include <memory>
 
-#include "app/Task.h"
-#include "tasks/ChordTaskEnv.h"
+#include "tasks/ChordTask.h"
 
 namespace tonevane {
 
-class UnknownChordClass : public Task {
+class UnknownChordClass : public ChordTask {
   public:
-    explicit UnknownChordClass(std::shared_ptr<ChordTaskEnv> env)
-        : m_hold(std::move(env)), m_env(*m_hold) {}
+    explicit UnknownChordClass(std::shared_ptr<ChordTaskEnv> env) : ChordTask(std::move(env)) {}
 
     void Exec() override;
     void Initialize() override;
@@ -31,8 +29,6 @@ class UnknownChordClass : public Task {
     void ResetChord();
     void Store();
 
-    std::shared_ptr<ChordTaskEnv> m_hold;
-    ChordTaskEnv& m_env;
     bool m_abortSave = false;
     bool m_found = false;
 };
