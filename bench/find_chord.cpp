@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
 #include "music/ChordObjectListener.h"

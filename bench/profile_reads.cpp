@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/PrivateProfile.h"
+#include "base/PrivateProfile.h"
 
 using namespace tonevane;
 using Clock = std::chrono::steady_clock;

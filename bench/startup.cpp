@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/Program.h"
-#include "app/ScriptedDialogs.h"
+#include "base/ScriptedDialogs.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;

@@ -24,7 +24,7 @@
 #include "sound/MCI.h"
 #include "sound/MIDIFiler.h"
 #include "sound/MidiBackends.h"
-#include "sound/QtEventPump.h"
+#include "sound/ui/QtEventPump.h"
 #include "sound/RecordingOutput.h"
 
 using namespace tonevane;

@@ -1,25 +1,17 @@
 # Helpers every folder's CMakeLists uses.
 #
 # tonevane_core_library(NAME SOURCES... [DEPS libs...])
-#   A library that must build without any window: standard C++ only.
-#   Its sources are collected for the hygiene test that fails on a Qt include.
+#   A library that must build without any window: standard C++ only (the layering test checks it).
 # tonevane_qt_library(NAME SOURCES... [DEPS libs...])
 #   A window half; skipped in the core-only build.
 # tonevane_test(NAME SOURCES... [DEPS libs...] [QT])
 #   A GoogleTest executable registered with CTest. QT tests run offscreen.
-
-define_property(GLOBAL PROPERTY TONEVANE_CORE_SOURCES
-    BRIEF_DOCS "window-free sources" FULL_DOCS "sources that must not include Qt")
 
 function(tonevane_core_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    foreach(src IN LISTS ARG_SOURCES)
-        get_filename_component(abs ${src} ABSOLUTE)
-        set_property(GLOBAL APPEND PROPERTY TONEVANE_CORE_SOURCES ${abs})
-    endforeach()
 endfunction()
 
 function(tonevane_qt_library name)

@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/AppContext.h"
-#include "app/Starter.h"
+#include "frame/AppContext.h"
+#include "frame/Starter.h"
 #include "guitar/FretboardHost.h"
 #include "tasks/ChordTaskWindows.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/AsciiText.h"
-#include "app/CommandCodes.h"
-#include "app/StringTable.h"
+#include "base/AsciiText.h"
+#include "base/CommandCodes.h"
+#include "base/StringTable.h"
 
 namespace tonevane {
 

@@ -1,7 +1,7 @@
 #include "guidance/ExpertClass.h"
 
-#include "app/AsciiText.h"
-#include "app/StringTable.h"
+#include "base/AsciiText.h"
+#include "base/StringTable.h"
 
 namespace tonevane {
 

@@ -3,4 +3,4 @@ tonevane_core_library(tv_guidance
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/ExpertClass.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ControlTips.cpp
-    DEPS tv_app_frame tv_app_core)
+    DEPS tv_frame tv_base)

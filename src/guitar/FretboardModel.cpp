@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 #include "guitar/FretboardListener.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"

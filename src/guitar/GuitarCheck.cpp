@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/ProgramFolder.h"
-#include "app/Twips.h"
+#include "base/ProgramFolder.h"
+#include "base/Twips.h"
 #include "guitar/BitmapFile.h"
 #include "guitar/FretboardLayout.h"
 #include "guitar/GuitarGeometry.h"

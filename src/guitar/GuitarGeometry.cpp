@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "app/PrivateProfile.h"
-#include "app/TrimAtNull.h"
+#include "base/PrivateProfile.h"
+#include "base/TrimAtNull.h"
 
 namespace tonevane {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <memory>
 
-#include "app/AppContext.h"
-#include "app/CommandCodes.h"
-#include "app/TaskDispatcher.h"
+#include "frame/AppContext.h"
+#include "base/CommandCodes.h"
+#include "frame/TaskDispatcher.h"
 #include "guitar/GuitarTuning.h"
 #include "guitar/TunerHost.h"
 #include "music/ChordObject.h"

@@ -8,11 +8,11 @@ tonevane_core_library(tv_guitar
         ${CMAKE_CURRENT_LIST_DIR}/FretboardModel.cpp
         ${CMAKE_CURRENT_LIST_DIR}/BitmapFile.cpp
         ${CMAKE_CURRENT_LIST_DIR}/GuitarCheck.cpp
-    DEPS tv_music tv_app_core)
+    DEPS tv_music tv_base)
 
 tonevane_qt_library(tv_guitar_ui
     SOURCES
-        ${CMAKE_CURRENT_LIST_DIR}/Guitar.h
-        ${CMAKE_CURRENT_LIST_DIR}/Guitar.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/GuitarGraphics.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ui/Guitar.h
+        ${CMAKE_CURRENT_LIST_DIR}/ui/Guitar.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ui/GuitarGraphics.cpp
     DEPS tv_guitar tv_platform)

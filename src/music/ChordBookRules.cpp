@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/AsciiText.h"
-#include "app/PrivateProfile.h"
+#include "base/AsciiText.h"
+#include "base/PrivateProfile.h"
 
 namespace tonevane {
 

@@ -7,10 +7,10 @@
 #include <map>
 #include <stdexcept>
 
-#include "app/AsciiText.h"
-#include "app/PrivateProfile.h"
-#include "app/ProgramFolder.h"
-#include "app/TrimAtNull.h"
+#include "base/AsciiText.h"
+#include "base/PrivateProfile.h"
+#include "base/ProgramFolder.h"
+#include "base/TrimAtNull.h"
 #include "music/ChordObject.h"
 
 namespace tonevane {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "app/AsciiText.h"
-#include "app/StringTable.h"
+#include "base/AsciiText.h"
+#include "base/StringTable.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObjectListener.h"
 #include "music/CurrentCell.h"

@@ -7,4 +7,4 @@ tonevane_core_library(tv_music
         ${CMAKE_CURRENT_LIST_DIR}/ChordTypeLists.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ChordObject.cpp
         ${CMAKE_CURRENT_LIST_DIR}/TuningPresets.cpp
-    DEPS tv_app_core tv_chordbook)
+    DEPS tv_base tv_chordbook)

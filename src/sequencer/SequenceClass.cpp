@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 
 namespace tonevane {
 

@@ -1,4 +1,4 @@
 # The chord sequence model.
 tonevane_core_library(tv_sequence
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/SequenceClass.cpp
-    DEPS tv_music tv_app_core)
+    DEPS tv_music tv_base)

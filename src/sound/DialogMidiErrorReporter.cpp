@@ -1,6 +1,6 @@
 #include "sound/DialogMidiErrorReporter.h"
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 
 namespace tonevane {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <set>
 
-#include "app/PrivateProfile.h"
-#include "app/TrimAtNull.h"
+#include "base/PrivateProfile.h"
+#include "base/TrimAtNull.h"
 
 namespace tonevane {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/Dialogs.h"
-#include "app/StringTable.h"
+#include "base/Dialogs.h"
+#include "base/StringTable.h"
 
 namespace tonevane {
 

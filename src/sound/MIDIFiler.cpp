@@ -1,8 +1,8 @@
 #include "sound/MIDIFiler.h"
 
-#include "app/PrivateProfile.h"
-#include "app/StringTable.h"
-#include "app/TrimAtNull.h"
+#include "base/PrivateProfile.h"
+#include "base/StringTable.h"
+#include "base/TrimAtNull.h"
 
 namespace tonevane {
 

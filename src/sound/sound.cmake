@@ -13,7 +13,7 @@ tonevane_core_library(tv_sound
         ${CMAKE_CURRENT_LIST_DIR}/InstrumentOutline.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MidiDialogController.cpp
         ${CMAKE_CURRENT_LIST_DIR}/DialogMidiErrorReporter.cpp
-    DEPS tv_app_core tv_music tv_sequence tv_strums)
+    DEPS tv_base tv_music tv_sequence tv_strums)
 
 # The real outputs: FluidSynth in the process and the ALSA sequencer.
 if(NOT TONEVANE_CORE_ONLY)
@@ -28,7 +28,7 @@ endif()
 # The MIDI setup dialog and the Qt side of the player (event pump, settings).
 tonevane_qt_library(tv_sound_ui
     SOURCES
-        ${CMAKE_CURRENT_LIST_DIR}/MIDI.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/QtEventPump.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/QtSoundSettings.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ui/MIDI.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ui/QtEventPump.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ui/QtSoundSettings.cpp
     DEPS tv_sound tv_platform)

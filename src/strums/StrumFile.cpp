@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/PrivateProfile.h"
-#include "app/TrimAtNull.h"
+#include "base/PrivateProfile.h"
+#include "base/TrimAtNull.h"
 
 namespace tonevane {
 

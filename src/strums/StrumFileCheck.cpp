@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/PrivateProfile.h"
+#include "base/PrivateProfile.h"
 #include "strums/StrumFile.h"
 
 namespace tonevane {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/PrivateProfile.h"
-#include "app/ProgramFolder.h"
-#include "app/TrimAtNull.h"
+#include "base/PrivateProfile.h"
+#include "base/ProgramFolder.h"
+#include "base/TrimAtNull.h"
 #include "strums/StrumFile.h"
 
 namespace tonevane {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/PrivateProfile.h"
-#include "app/ProgramFolder.h"
+#include "base/PrivateProfile.h"
+#include "base/ProgramFolder.h"
 #include "strums/PickSequenceClass.h"
 #include "strums/StrumFile.h"
 #include "strums/StrumOutline.h"

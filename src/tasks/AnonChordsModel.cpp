@@ -1,7 +1,7 @@
 #include "tasks/AnonChordsModel.h"
 
-#include "app/StringTable.h"
-#include "app/TaskDispatcher.h"
+#include "base/StringTable.h"
+#include "frame/TaskDispatcher.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
 #include "music/NoteNumber.h"

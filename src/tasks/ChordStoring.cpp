@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/AsciiText.h"
-#include "app/Dialogs.h"
-#include "app/StringTable.h"
+#include "base/AsciiText.h"
+#include "base/Dialogs.h"
+#include "base/StringTable.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
 #include "music/NoteNumber.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/Task.h"
+#include "frame/Task.h"
 #include "tasks/ChordTaskEnv.h"
 
 namespace tonevane {

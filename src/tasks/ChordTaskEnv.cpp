@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "app/Dialogs.h"
-#include "app/GUIClass.h"
+#include "base/Dialogs.h"
+#include "frame/GUIClass.h"
 #include "guidance/ExpertClass.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/AppContext.h"
+#include "frame/AppContext.h"
 #include "tasks/ChordTaskWindows.h"
 
 namespace tonevane {

@@ -1,6 +1,6 @@
 #include "tasks/ChordTaskSet.h"
 
-#include "app/CommandCodes.h"
+#include "base/CommandCodes.h"
 #include "tasks/DesignChordClass.h"
 #include "tasks/StandardChordClass.h"
 #include "tasks/StoredChordClass.h"

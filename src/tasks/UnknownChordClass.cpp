@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/CommandCodes.h"
-#include "app/Dialogs.h"
-#include "app/GUIClass.h"
-#include "app/StringTable.h"
+#include "base/CommandCodes.h"
+#include "base/Dialogs.h"
+#include "frame/GUIClass.h"
+#include "base/StringTable.h"
 #include "guidance/ExpertClass.h"
 #include "music/ChordObject.h"
 #include "music/NoteNumber.h"

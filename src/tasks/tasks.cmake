@@ -11,14 +11,14 @@ tonevane_core_library(tv_tasks
         ${CMAKE_CURRENT_LIST_DIR}/StandardChordClass.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StoredChordClass.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ChordTaskSet.cpp
-    DEPS tv_guidance tv_sequence tv_music tv_app_frame tv_app_core)
+    DEPS tv_guidance tv_sequence tv_music tv_frame tv_base)
 
 tonevane_qt_library(tv_tasks_ui
     SOURCES
-        ${CMAKE_CURRENT_LIST_DIR}/ChordGraphics.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/ChordPicture.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/ChordStripWidget.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/StandardChordPanel.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/AnonChords.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/ChordSelector.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ui/ChordGraphics.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ui/ChordPicture.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ui/ChordStripWidget.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ui/StandardChordPanel.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ui/AnonChords.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ui/ChordSelector.cpp
     DEPS tv_tasks tv_platform)

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 #include "guidance/ControlTips.h"
 #include "guidance/ExpertClass.h"
 #include "support/TestHome.h"

@@ -1,3 +1,3 @@
 tonevane_test(tv_guidance_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/GuidanceTest.cpp
-    DEPS tv_guidance tv_app_core)
+    DEPS tv_guidance tv_base)

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "SmallGuitar.h"
-#include "app/ProgramFolder.h"
-#include "app/StringTable.h"
+#include "base/ProgramFolder.h"
+#include "base/StringTable.h"
 #include "guitar/FretboardListener.h"
 #include "guitar/FretboardModel.h"
 #include "music/ChordFiler.h"

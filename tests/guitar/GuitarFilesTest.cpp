@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/PrivateProfile.h"
-#include "app/ProgramFolder.h"
+#include "base/PrivateProfile.h"
+#include "base/ProgramFolder.h"
 #include "guitar/BitmapFile.h"
 #include "guitar/GuitarCheck.h"
 #include "guitar/GuitarGeometry.h"

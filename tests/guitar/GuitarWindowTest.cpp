@@ -12,12 +12,12 @@
 #include <cmath>
 #include <fstream>
 
-#include "app/ProgramFolder.h"
-#include "app/ScriptedDialogs.h"
-#include "app/StringTable.h"
+#include "base/ProgramFolder.h"
+#include "base/ScriptedDialogs.h"
+#include "base/StringTable.h"
 #include "guitar/FretboardHost.h"
-#include "guitar/Guitar.h"
-#include "guitar/GuitarGraphics.h"
+#include "guitar/ui/Guitar.h"
+#include "guitar/ui/GuitarGraphics.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
 #include "support/TestHome.h"

@@ -13,16 +13,16 @@
 #include <cstdlib>
 
 #include "app/Program.h"
-#include "app/ScriptedDialogs.h"
-#include "app/StringTable.h"
-#include "guitar/AppTunerHost.h"
-#include "guitar/Guitar.h"
-#include "guitar/TunerPanel.h"
+#include "base/ScriptedDialogs.h"
+#include "base/StringTable.h"
+#include "app/AppTunerHost.h"
+#include "guitar/ui/Guitar.h"
+#include "guitar/ui/TunerPanel.h"
 #include "music/ChordObject.h"
 #include "support/TestHome.h"
-#include "ui/MDIForm1.h"
-#include "ui/Panel3D.h"
-#include "ui/RibbonButton.h"
+#include "app/MDIForm1.h"
+#include "platform/Panel3D.h"
+#include "platform/RibbonButton.h"
 
 namespace tonevane {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 #include "support/TestHome.h"
 
 namespace tonevane::test {

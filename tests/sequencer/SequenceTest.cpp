@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
 #include "sequencer/SequenceClass.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "SoundTestSupport.h"
-#include "app/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 #include "sound/MCI.h"
 #include "sound/MidiDialogController.h"
 #include "sound/RecordingOutput.h"

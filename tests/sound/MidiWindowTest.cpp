@@ -10,8 +10,8 @@
 #include <QTreeWidget>
 
 #include "SoundTestSupport.h"
-#include "sound/MIDI.h"
-#include "sound/QtEventPump.h"
+#include "sound/ui/MIDI.h"
+#include "sound/ui/QtEventPump.h"
 #include "sound/RecordingOutput.h"
 
 namespace tonevane {

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "app/PrivateProfile.h"
+#include "base/PrivateProfile.h"
 #include "strums/StrumFile.h"
 #include "strums/StrumFileCheck.h"
 #include "strums/StrumOutline.h"

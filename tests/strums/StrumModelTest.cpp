@@ -6,7 +6,7 @@
 
 #include "FakeStrumHost.h"
 #include "StrumFixtures.h"
-#include "app/PrivateProfile.h"
+#include "base/PrivateProfile.h"
 #include "strums/PickSequenceClass.h"
 #include "strums/StrumFile.h"
 #include "strums/StrumFileCheck.h"

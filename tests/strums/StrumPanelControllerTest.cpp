@@ -7,7 +7,7 @@
 
 #include "FakeStrumHost.h"
 #include "StrumFixtures.h"
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 #include "strums/StrumPanelController.h"
 #include "support/TestHome.h"
 

@@ -9,10 +9,10 @@
 
 #include "FakeStrumHost.h"
 #include "StrumFixtures.h"
-#include "app/StringTable.h"
-#include "strums/StrumPanel.h"
+#include "base/StringTable.h"
+#include "strums/ui/StrumPanel.h"
 #include "support/TestHome.h"
-#include "ui/RibbonButton.h"
+#include "platform/RibbonButton.h"
 
 namespace tonevane {
 namespace {

@@ -4,23 +4,23 @@
 
 #include <QApplication>
 
-#include "app/AppContext.h"
-#include "app/Dialogs.h"
-#include "app/ProgramFolder.h"
-#include "app/ScriptedDialogs.h"
+#include "frame/AppContext.h"
+#include "base/Dialogs.h"
+#include "base/ProgramFolder.h"
+#include "base/ScriptedDialogs.h"
 #include "guidance/ExpertClass.h"
-#include "guitar/Guitar.h"
-#include "guitar/GuitarGraphics.h"
+#include "guitar/ui/Guitar.h"
+#include "guitar/ui/GuitarGraphics.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
 #include "music/NoteNumber.h"
 #include "sequencer/SequenceClass.h"
-#include "strums/AppStrumHost.h"
+#include "app/AppStrumHost.h"
 #include "strums/PickSequenceClass.h"
-#include "strums/StrumPanel.h"
+#include "strums/ui/StrumPanel.h"
 #include "strums/StrummerClass.h"
 #include "support/TestHome.h"
-#include "ui/MDIForm1.h"
+#include "app/MDIForm1.h"
 
 namespace tonevane {
 namespace {

@@ -17,4 +17,4 @@ tonevane_test(strums_playback_test
 tonevane_test(strums_wiring_test QT
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/StrumWiringTest.cpp
-    DEPS tv_strums_app)
+    DEPS tv_program)

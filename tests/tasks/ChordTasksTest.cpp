@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TaskFixture.h"
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 #include "tasks/ChordStoring.h"
 #include "tasks/DesignChordClass.h"
 #include "tasks/UnknownChordClass.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TaskFixture.h"
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 #include "tasks/StandardChordClass.h"
 
 namespace tonevane::test {

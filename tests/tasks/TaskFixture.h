@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppContext.h"
-#include "app/Dialogs.h"
-#include "app/GUIClass.h"
-#include "app/ProgramFolder.h"
-#include "app/ScriptedDialogs.h"
+#include "frame/AppContext.h"
+#include "base/Dialogs.h"
+#include "frame/GUIClass.h"
+#include "base/ProgramFolder.h"
+#include "base/ScriptedDialogs.h"
 #include "guidance/ExpertClass.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"

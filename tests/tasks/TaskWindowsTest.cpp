@@ -7,12 +7,12 @@
 #include <QTimer>
 
 #include "TaskFixture.h"
-#include "app/StringTable.h"
-#include "tasks/AnonChords.h"
-#include "tasks/ChordGraphics.h"
-#include "tasks/ChordSelector.h"
-#include "tasks/ChordStripWidget.h"
-#include "tasks/StandardChordPanel.h"
+#include "base/StringTable.h"
+#include "tasks/ui/AnonChords.h"
+#include "tasks/ui/ChordGraphics.h"
+#include "tasks/ui/ChordSelector.h"
+#include "tasks/ui/ChordStripWidget.h"
+#include "tasks/ui/StandardChordPanel.h"
 #include "tasks/UnknownChordClass.h"
 
 namespace tonevane::test {

@@ -6,13 +6,13 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 #include "guitar/FretboardHost.h"
-#include "guitar/Guitar.h"
-#include "guitar/GuitarGraphics.h"
+#include "guitar/ui/Guitar.h"
+#include "guitar/ui/GuitarGraphics.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
-#include "ui/ScreenScaling.h"
+#include "platform/ScreenScaling.h"
 
 using namespace tonevane;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Commands.h"
-#include "app/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 #include "music/ChordBookRules.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"

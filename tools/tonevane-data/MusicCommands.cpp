@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Commands.h"
-#include "app/ProgramFolder.h"
-#include "app/StringTable.h"
+#include "base/ProgramFolder.h"
+#include "base/StringTable.h"
 #include "guitar/GuitarCheck.h"
 #include "music/ChordBookRules.h"
 #include "music/ChordFiler.h"

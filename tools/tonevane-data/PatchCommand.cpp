@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "Commands.h"
-#include "app/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 #include "sound/InstrumentOutline.h"
 
 namespace tonevane::data_command {

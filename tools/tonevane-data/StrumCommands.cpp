@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Commands.h"
-#include "app/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 #include "strums/StrumFile.h"
 #include "strums/StrumFileCheck.h"
 

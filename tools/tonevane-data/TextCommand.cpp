@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Commands.h"
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 
 namespace tonevane::data_command {
 

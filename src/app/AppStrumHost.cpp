@@ -1,0 +1,259 @@
+#include "app/AppStrumHost.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "frame/AppContext.h"
+#include "base/CommandCodes.h"
+#include "base/Dialogs.h"
+#include "base/Twips.h"
+#include "guidance/ExpertClass.h"
+#include "guitar/ui/Guitar.h"
+#include "music/ChordObject.h"
+#include "music/NoteNumber.h"
+#include "sequencer/SequenceClass.h"
+#include "strums/PickSequenceClass.h"
+#include "strums/StrumOutline.h"
+#include "strums/ui/StrumPanel.h"
+#include "strums/StrummerClass.h"
+#include "app/MDIForm1.h"
+
+namespace tonevane {
+
+namespace {
+constexpr int kSequencerTask = 5;
+}
+
+// In AppStrumSound.cpp: the player's headers and the music model's cannot meet in one file.
+std::function<MCI*()> MciOf(AppContext& ctx);
+
+AppStrumHost::AppStrumHost(AppContext& ctx, MDIForm1& form, std::function<Guitar*()> guitar)
+    : m_ctx(ctx),
+      m_form(form),
+      m_guitar(std::move(guitar)),
+      m_placement([&ctx] { return &ctx.Get<SequenceClass>(); }, this),
+      m_player(MciOf(ctx)) {}
+
+PickSequenceClass& AppStrumHost::Picks() { return m_ctx.Get<PickSequenceClass>(); }
+StrummerClass& AppStrumHost::Strummer() { return m_ctx.Get<StrummerClass>(); }
+void AppStrumHost::ReleaseStrummer() { m_ctx.Release<StrummerClass>(); }
+
+int AppStrumHost::CurrentTask() const { return m_ctx.Dispatcher().CurrentTaskNumber; }
+
+bool AppStrumHost::SequencerActive() const {
+    SequenceClass* s = m_ctx.Find<SequenceClass>();
+    return s && s->Active != 0;
+}
+
+bool AppStrumHost::LeftHanded() const {
+    Guitar* g = m_guitar();
+    return g && g->Orientation() == -1;
+}
+
+int AppStrumHost::CapoFret() const {
+    Guitar* g = m_guitar();
+    return g ? g->CapoFretPosition() : 0;
+}
+
+void AppStrumHost::ProcessEvents() { QCoreApplication::processEvents(); }
+
+void AppStrumHost::RaiseStrumCommand() {
+    TaskDispatcher& d = m_ctx.Dispatcher();
+    d.PendingCommand = kCodeStrum;
+    d.DispatchCommand();
+}
+
+void AppStrumHost::InitializeCurrentTask() {
+    // Held for the length of the call: a task may switch tabs inside its own handling.
+    if (auto task = m_ctx.Dispatcher().HoldCurrentTask()) task->Initialize();
+}
+
+void AppStrumHost::SetPanelWidth(int twips) { m_form.SetStringPanelWidth(twips); }
+
+void AppStrumHost::MoveGuitarBesidePanel(int) {
+    // The client area already gave Picture4 its new width; the guitar is placed in what is left.
+    m_form.PositionGuitar();
+}
+
+void AppStrumHost::PositionGuitar() { m_form.PositionGuitar(); }
+
+void AppStrumHost::KeepShownChordInView() {
+    Guitar* g = m_guitar();
+    QWidget* parent = g ? g->parentWidget() : nullptr;
+    if (!parent || !m_ctx.Has<ChordObject>()) return;
+    const ChordRecord& chord = m_ctx.Get<ChordObject>().Current();
+    double rightmost = -1, markerSize = 0;
+    for (int s = 1; s <= 6; ++s) {
+        if (chord.Mute[s] != kStringPlayed) continue;
+        rightmost = std::max(rightmost, g->MarkerCentre(chord.Fret[s], s).x());
+        const MarkerLook& m = g->Model().Marker(Guitar::ShapeFromFretString(chord.Fret[s], s));
+        markerSize = std::max(markerSize, TwipsToPixels(m.size));
+    }
+    if (rightmost < 0) return;
+    // What of the guitar's parent the open panel leaves uncovered.
+    int visibleRight = parent->width();
+    if (m_form.Picture4->isVisible()) {
+        const int panelLeft = parent->mapFromGlobal(m_form.Picture4->mapToGlobal(QPoint(0, 0))).x();
+        if (panelLeft > 0) visibleRight = std::min(visibleRight, panelLeft);
+    }
+    // Clear of the panel by two marker widths, so the whole dot and a little wood show.
+    const double clearance = 2 * markerSize;
+    const int wanted = static_cast<int>(std::floor(visibleRight - clearance - rightmost));
+    if (g->x() > wanted) g->move(wanted, g->y());
+}
+
+void AppStrumHost::EnableTaskEditing(bool on) {
+    m_form.SSPanel2->setEnabled(on);
+    for (QAction* a : {m_form.DeleteM, m_form.RestartM, m_form.DeleteAllM, m_form.StoreM}) {
+        if (a) a->setEnabled(on);
+    }
+}
+
+void AppStrumHost::EnableRootChoice(bool on) { m_form.EnableRootChoice(on); }
+void AppStrumHost::EnableChordChoice(bool on) { m_form.EnableChordChoice(on); }
+void AppStrumHost::EnableSetup(bool on) { m_form.EnableSetup(on); }
+void AppStrumHost::EnableTaskChoice(bool on) { m_form.EnableTaskChoice(on); }
+void AppStrumHost::EnableFileChoice(bool on) { m_form.EnableFileChoice(on); }
+void AppStrumHost::EnableOpenPrint(bool on) { m_form.EnableOpenPrint(on); }
+
+void AppStrumHost::EnableSequencerWindow(bool on) {
+    if (CurrentTask() != kSequencerTask) return;
+    if (auto task = m_ctx.Dispatcher().HoldCurrentTask()) {
+        if (SequencerMembers* s = task->Sequencer()) s->SetEnabled(on);
+    }
+}
+
+void AppStrumHost::ClearChordHeading() { m_form.Label3->setText(QString()); }
+
+void AppStrumHost::PressRootButton(int index) { m_form.PressRootButton(index); }
+
+void AppStrumHost::PressStringButton(int index) {
+    if (index < 0 || index >= 6 || !m_form.SSRibbon1[index]) return;
+    m_form.SSRibbon1[index]->SetValue(!m_form.SSRibbon1[index]->Value());
+}
+
+void AppStrumHost::WriteNotes(bool known) { m_form.WriteNotes(known); }
+
+void AppStrumHost::MakeFreeCellCurrent() {
+    SequenceClass& seq = m_ctx.Get<SequenceClass>();
+    seq.SetPointer(0);
+    m_ctx.Get<ChordObject>().SetPointer(0);
+    seq.Start = 0;
+    seq.Finish = 0;
+}
+
+int AppStrumHost::ChordSubscript() const { return m_ctx.Get<ChordObject>().Subscript; }
+
+void AppStrumHost::SetChordSubscript(int type) {
+    m_ctx.Get<ChordObject>().Subscript = static_cast<std::int16_t>(type);
+}
+
+int AppStrumHost::ChordRoot() const { return m_ctx.Get<ChordObject>().Root(); }
+
+void AppStrumHost::SetChordRoot(int root) {
+    m_ctx.Get<ChordObject>().SetRoot(static_cast<std::int16_t>(root));
+}
+
+int AppStrumHost::StringNote(int s) const { return m_ctx.Get<ChordObject>().Note(s); }
+
+void AppStrumHost::SetStringNote(int s, int note, int fret, int state) {
+    ChordObject& c = m_ctx.Get<ChordObject>();
+    c.SetNote(s, static_cast<std::int16_t>(note));
+    c.SetFret(s, static_cast<std::int16_t>(fret));
+    c.SetMute(s, static_cast<std::int16_t>(state));
+}
+
+void AppStrumHost::FillBaseFromStore() { m_ctx.Get<ChordObject>().FillBaseFromStore(); }
+
+int AppStrumHost::OpenString(int s) const {
+    Guitar* g = m_guitar();
+    return g ? g->OpenString(s) : 0;
+}
+
+void AppStrumHost::SetOpenString(int s, int note) {
+    if (Guitar* g = m_guitar()) g->SetOpenString(s, static_cast<std::int16_t>(note));
+}
+
+void AppStrumHost::FillFretboardWithNotes() {
+    if (Guitar* g = m_guitar()) g->FillFretboardWithNotes();
+}
+
+void AppStrumHost::SeeAllNotes(bool on) {
+    if (Guitar* g = m_guitar()) g->SeeAllNotes(on ? kTrue : kFalse);
+}
+
+void AppStrumHost::SeeChordNotes(bool on) {
+    if (Guitar* g = m_guitar()) g->SeeChordNotes(on);
+}
+
+void AppStrumHost::AutoHoldString(bool on) {
+    if (Guitar* g = m_guitar()) g->AutoHoldString(on ? kTrue : kFalse);
+}
+
+void AppStrumHost::TutorialInit(const std::string& idList, int helpContext) {
+    m_ctx.Get<ExpertClass>().Init(idList, static_cast<std::int16_t>(helpContext));
+}
+
+void AppStrumHost::RollHelp() { m_ctx.Get<ExpertClass>().RollHelp(); }
+
+int AppStrumHost::MsgBox(const std::string& text, int flags, const std::string& title) {
+    return DialogService().MsgBox(text, flags, title);
+}
+
+int AppStrumHost::List1Count() const { return m_form.List1->count(); }
+
+void AppStrumHost::List1AddItem(int index, const std::string& text, int itemData) {
+    auto* item = new QListWidgetItem(QString::fromStdString(text));
+    item->setData(Qt::UserRole, itemData);
+    m_form.List1->insertItem(std::min(index, m_form.List1->count()), item);
+}
+
+void AppStrumHost::List1Clear() { m_form.List1->clear(); }
+
+StrumPanelWiring::StrumPanelWiring(AppContext& ctx, MDIForm1& form, std::function<Guitar*()> guitar)
+    : m_ctx(ctx),
+      m_form(form),
+      m_host(ctx, form, std::move(guitar)),
+      m_controller(m_host, ctx.Get<StrumOutline>()) {
+    m_panel = new StrumPanel(m_controller);
+    m_panel->SetTipHandler([this](const std::string& tip) { m_form.SetTip(tip); });
+    m_form.SetStrumPanel(m_panel);
+}
+
+StrumPanelWiring::~StrumPanelWiring() {
+    // The main window keeps the panel; it only has to stop calling the controller.
+    if (m_panel) m_panel->Detach();
+}
+
+void StrumPanelWiring::FillStrumOutline() { m_controller.FillStrumTypeList(); }
+
+void StrumPanelWiring::RecordClosedWidth() {
+    m_host.SetClosedPanelWidth(m_form.StringPanelWidth());
+}
+
+void StrumPanelWiring::SelectFirstStrum() { m_controller.SelectFirstStrum(); }
+
+void StrumPanelWiring::SetStrumTempo() { m_controller.SetStartTempo(); }
+
+void StrumPanelWiring::OpenPanel() {
+    m_form.SetBusyPointer(true);
+    m_controller.Init();
+    m_form.SetBusyPointer(false);
+}
+
+void StrumPanelWiring::ResetStrumSettings() { m_controller.Reset(); }
+
+void StrumPanelWiring::SetStrumCaption(const std::string& text, unsigned rgb) {
+    if (m_panel) {
+        m_panel->SetStrumCaption(QString::fromStdString(text),
+                                 QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    }
+}
+
+void StrumPanelWiring::EnableStrumButton(bool enabled, int style) {
+    if (m_panel) m_panel->EnableStrumButton(enabled, style);
+}
+
+}  // namespace tonevane

@@ -1,0 +1,12 @@
+#include <functional>
+
+#include "frame/AppContext.h"
+#include "sound/MCI.h"
+
+namespace tonevane {
+
+std::function<MCI*()> MciOf(AppContext& ctx) {
+    return [&ctx] { return &ctx.Get<MCI>(); };
+}
+
+}  // namespace tonevane

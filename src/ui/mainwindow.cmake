@@ -1,8 +1,0 @@
-# The main window and the small controls it is made of.
-tonevane_qt_library(tv_ui
-    SOURCES
-        ${CMAKE_CURRENT_LIST_DIR}/RibbonButton.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/Panel3D.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/Artwork.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/MDIForm1.cpp
-    DEPS tv_platform tv_app_frame tv_guidance tv_music tv_sequence tv_app_core)

@@ -1,0 +1,16 @@
+# The main window alone, and the whole program offscreen.
+tonevane_test(main_window_test QT
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/MainWindowTest.cpp
+    DEPS tv_main_window tv_music tv_sequence tv_frame tv_base)
+
+tonevane_test(program_test QT
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProgramTest.cpp
+    DEPS tv_program)
+
+tonevane_test(startup_files_test QT
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/StartUpMissingFilesTest.cpp
+    DEPS tv_program)
+
+tonevane_test(unwired_commands_test QT
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/UnwiredCommandsTest.cpp
+    DEPS tv_program)

@@ -1,6 +1,0 @@
-# The shipped help topics, read through the help index the help window uses.
-tonevane_test(help_topics_test
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/HelpTopicsTest.cpp
-    DEPS tv_app_frame)
-target_compile_definitions(help_topics_test PRIVATE
-    TONEVANE_HELP_SOURCE="${PROJECT_SOURCE_DIR}/data/help")

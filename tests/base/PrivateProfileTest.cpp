@@ -1,0 +1,230 @@
+#include "base/PrivateProfile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "base/TrimAtNull.h"
+#include "support/TestHome.h"
+
+namespace tonevane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+class ProfileTest : public ::testing::Test {
+  protected:
+    test::TempDir dir;
+    std::string File(const std::string& name = "t.ini") { return (dir.path() / name).string(); }
+};
+
+TEST_F(ProfileTest, NamesMatchRegardlessOfCaseAndBlanks) {
+    WriteFile(File(), "[Strums]\n1=first\n  Tempo  =  96  \n[ Other Section ]\nKey=v\n");
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"Strums", " 1", "first"}, {"strums", "1", "first"},      {"  STRUMS ", "1 ", "first"},
+        {"Strums", "tempo", "96"}, {"other section", "KEY", "v"}, {" Other Section", "key", "v"},
+        {"Strums", "2", "none"},   {"Missing", "1", "none"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetPrivateProfileString(c.section, c.key, "none", File()), c.expected)
+            << "[" << c.section << "] '" << c.key << "'";
+    }
+}
+
+TEST_F(ProfileTest, ValuesComeBackTrimmedAndCutTo254Characters) {
+    const std::string longValue(300, 'x');
+    WriteFile(File(), "[S]\nlong=" + longValue + "\nexact=" + std::string(254, 'y') +
+                          "\nblanks=\t  a b  \t\nempty=\n");
+    EXPECT_EQ(GetPrivateProfileString("S", "long", "", File()), std::string(254, 'x'));
+    EXPECT_EQ(GetPrivateProfileString("S", "exact", "", File()), std::string(254, 'y'));
+    EXPECT_EQ(GetPrivateProfileString("S", "blanks", "", File()), "a b");
+    EXPECT_EQ(GetPrivateProfileString("S", "empty", "default", File()), "");
+}
+
+TEST_F(ProfileTest, CutCountsCharactersNotBytes) {
+    // 300 e-acute characters, two bytes each in UTF-8.
+    std::string value;
+    for (int i = 0; i < 300; ++i) value += "\xC3\xA9";
+    WriteFile(File(), "[S]\nk=" + value + "\n");
+    EXPECT_EQ(GetPrivateProfileString("S", "k", "", File()), value.substr(0, 254 * 2));
+}
+
+TEST_F(ProfileTest, MissingOrUnreadableFileReadsAsDefault) {
+    EXPECT_EQ(GetPrivateProfileString("S", "k", " ", File("nothing.ini")), " ");
+    EXPECT_EQ(GetPrivateProfileInt("S", "k", 7, File("nothing.ini")), 7);
+    EXPECT_TRUE(GetPrivateProfileKeys("S", File("nothing.ini")).empty());
+    // A folder where a file is expected.
+    fs::create_directory(dir.path() / "folder.ini");
+    EXPECT_EQ(GetPrivateProfileString("S", "k", "d", File("folder.ini")), "d");
+    if (::geteuid() != 0) {
+        WriteFile(File("locked.ini"), "[S]\nk=v\n");
+        ::chmod(File("locked.ini").c_str(), 0);
+        EXPECT_EQ(GetPrivateProfileString("S", "k", "d", File("locked.ini")), "d");
+    }
+}
+
+TEST_F(ProfileTest, NumbersAreTheLeadingNumberOfTheText) {
+    struct Case {
+        const char* text;
+        long expected;
+    } cases[] = {{"12", 12},
+                 {" 12", 12},
+                 {"12abc", 12},
+                 {"-5", -5},
+                 {"+7", 7},
+                 {"x", 0},
+                 {"", 0},
+                 {"3.75", 3},
+                 {" - 4", 0},
+                 {"0042", 42},
+                 {"99999999999999999999999", LONG_MAX}};
+    for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.expected) << c.text;
+
+    WriteFile(File(), "[N]\na= 14S\nb=abc\nc=\n");
+    EXPECT_EQ(GetPrivateProfileInt("N", "a", -1, File()), 14);
+    EXPECT_EQ(GetPrivateProfileInt("N", "b", -1, File()), 0);
+    EXPECT_EQ(GetPrivateProfileInt("N", "c", -1, File()), 0);
+    EXPECT_EQ(GetPrivateProfileInt("N", "missing", -1, File()), -1);
+}
+
+TEST_F(ProfileTest, DuplicatesAndCommentsFirstOneWins) {
+    WriteFile(File(), "; a comment\n[S]\nk=first\n# k=hash\nk=second\n[s]\nk=third\nj=later\n");
+    EXPECT_EQ(GetPrivateProfileString("S", "k", "", File()), "first");
+    EXPECT_EQ(GetPrivateProfileString("S", "j", "", File()), "later");
+    EXPECT_EQ(GetPrivateProfileKeys("S", File()), (std::vector<std::string>{"k", "j"}));
+}
+
+TEST_F(ProfileTest, KeysComeInFileOrder) {
+    WriteFile(File(), "[Riff]\n 3 = c\n1=a\n2=b\n\n[Next]\nx=1\n");
+    EXPECT_EQ(GetPrivateProfileKeys(" riff ", File()), (std::vector<std::string>{"3", "1", "2"}));
+}
+
+TEST_F(ProfileTest, WritingCreatesFileSectionAndKey) {
+    const std::string f = File("new.ini");
+    ASSERT_TRUE(WritePrivateProfileString("Custom", "Number", " 3", f));
+    EXPECT_EQ(GetPrivateProfileString("Custom", "Number", "", f), "3");
+    ASSERT_TRUE(WritePrivateProfileString("Custom", "Init", " 1", f));
+    ASSERT_TRUE(WritePrivateProfileString("Strum 1", " 1", " 5", f));
+    EXPECT_EQ(GetPrivateProfileInt("strum 1", "1", 0, f), 5);
+    EXPECT_EQ(ReadFile(f), "[Custom]\nNumber= 3\nInit= 1\n\n[Strum 1]\n1= 5\n");
+}
+
+TEST_F(ProfileTest, WritingKeepsEveryOtherLineAndTheLineEnds) {
+    const std::string original =
+        "; shipped by hand\r\n[A]\r\nkeep=1\r\nUnknown Key = odd value \r\n\r\n[B]\r\nx=old\r\n"
+        "; trailing comment\r\n";
+    WriteFile(File(), original);
+    ASSERT_TRUE(WritePrivateProfileString("b", "X", "new", File()));
+    ASSERT_TRUE(WritePrivateProfileString("A", "added", "2", File()));
+    EXPECT_EQ(ReadFile(File()),
+              "; shipped by hand\r\n[A]\r\nkeep=1\r\nUnknown Key = odd value \r\nadded=2\r\n\r\n"
+              "[B]\r\nx=new\r\n; trailing comment\r\n");
+    EXPECT_EQ(GetPrivateProfileString("B", "x", "", File()), "new");
+    EXPECT_EQ(GetPrivateProfileString("A", "unknown key", "", File()), "odd value");
+}
+
+TEST_F(ProfileTest, RefusedWriteLeavesTheFileAlone) {
+    WriteFile(File(), "[S]\nk=v\n");
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "two\nlines", File()));
+    EXPECT_FALSE(WritePrivateProfileString("S", "a=b", "v", File()));
+    EXPECT_FALSE(WritePrivateProfileString("S]", "k", "v", File()));
+    EXPECT_FALSE(WritePrivateProfileString("S", " ", "v", File()));
+    EXPECT_EQ(ReadFile(File()), "[S]\nk=v\n");
+    // A folder that does not exist: nothing to write into, and no crash.
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", File("no/such/folder.ini")));
+}
+
+TEST_F(ProfileTest, FailedAtomicWriteKeepsTheOldFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
+    fs::create_directory(dir.path() / "ro");
+    const std::string f = (dir.path() / "ro" / "c.ini").string();
+    WriteFile(f, "[S]\nk=old\n");
+    ::chmod((dir.path() / "ro").c_str(), 0555);
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "new", f));
+    EXPECT_EQ(ReadFile(f), "[S]\nk=old\n");
+    ::chmod((dir.path() / "ro").c_str(), 0755);
+}
+
+TEST_F(ProfileTest, AtomicWriteLeavesNoTemporaryFileAndKeepsPermissions) {
+    WriteFile(File(), "[S]\nk=1\n");
+    ::chmod(File().c_str(), 0640);
+    ASSERT_TRUE(WritePrivateProfileString("S", "k", "2", File()));
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(dir.path())) {
+        (void)e;
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+    EXPECT_EQ(fs::status(File()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(ProfileTest, CacheSeesChangesMadeBehindItsBack) {
+    WriteFile(File(), "[S]\nk=one\n");
+    EXPECT_EQ(GetPrivateProfileString("S", "k", "", File()), "one");
+    // Same size, written again at once: the file identity or time still changes.
+    WriteFile(File("other.ini"), "[S]\nk=two\n");
+    fs::rename(File("other.ini"), File());
+    EXPECT_EQ(GetPrivateProfileString("S", "k", "", File()), "two");
+    WriteFile(File(), "[S]\nk=three, longer\n");
+    EXPECT_EQ(GetPrivateProfileString("S", "k", "", File()), "three, longer");
+    fs::remove(File());
+    EXPECT_EQ(GetPrivateProfileString("S", "k", "gone", File()), "gone");
+}
+
+TEST_F(ProfileTest, EightBitTextFallsBackToWindows1252) {
+    // "Caf\xE9" and a Windows-1252 euro sign are not UTF-8.
+    WriteFile(File(), "[S]\nk=Caf\xE9 \x80\nu=Caf\xC3\xA9\n");
+    EXPECT_EQ(GetPrivateProfileString("S", "k", "", File()), "Caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(GetPrivateProfileString("S", "u", "", File()), "Caf\xC3\xA9");
+}
+
+TEST_F(ProfileTest, WrittenFileReadsBackWhatWasWritten) {
+    const std::string f = File("custom.ini");
+    for (int strum = 1; strum <= 3; ++strum) {
+        for (int pick = 1; pick <= 20; ++pick) {
+            ASSERT_TRUE(WritePrivateProfileString("Strum" + std::to_string(strum),
+                                                  std::to_string(pick),
+                                                  " " + std::to_string(strum * 100 + pick), f));
+        }
+    }
+    for (int strum = 1; strum <= 3; ++strum) {
+        for (int pick = 1; pick <= 20; ++pick) {
+            EXPECT_EQ(GetPrivateProfileInt("Strum" + std::to_string(strum),
+                                           " " + std::to_string(pick), 0, f),
+                      strum * 100 + pick);
+        }
+    }
+}
+
+TEST(TrimAtNullTest, CutsAtTheFirstNulAndTrims) {
+    EXPECT_EQ(TrimAtNull(std::string("  abc \0 junk", 12)), "abc");
+    EXPECT_EQ(TrimAtNull(std::string("\0abc", 4)), "");
+    EXPECT_EQ(TrimAtNull("   "), "");
+    EXPECT_EQ(TrimAtNull(" a b "), "a b");
+    EXPECT_EQ(TrimAtNull(std::string(254, ' ') + "x"), "x");
+}
+
+}  // namespace
+}  // namespace tonevane
