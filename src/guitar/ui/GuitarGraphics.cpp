@@ -21,7 +21,9 @@ namespace {
 
 QSettings Store() { return QSettings(QStringLiteral("tonevane"), QStringLiteral("tonevane")); }
 
-// Loads a picture; a failure is reported as the run-time error it is and leaves image empty.
+}  // namespace
+
+// A failure is reported as the run-time error it is and leaves image empty.
 bool LoadPicture(const QString& path, QImage& image) {
     image = QImage();
     if (!QFileInfo::exists(path)) {
@@ -46,6 +48,8 @@ bool LoadPicture(const QString& path, QImage& image) {
     image = image.convertToFormat(QImage::Format_RGB32);
     return true;
 }
+
+namespace {
 
 QString ProgramPath(const QString& name) {
     return QString::fromStdString(ProgramFile(name.trimmed().toStdString()));
