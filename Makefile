@@ -24,8 +24,14 @@ test: build
 
 # Installs into PREFIX (no root needed for a folder of your own), e.g. make install PREFIX=~/.local
 PREFIX ?= /usr/local
+# Then the desktop's caches there learn the chord-file type and which program opens it (a Debian
+# package leaves that to dpkg's triggers).
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
+	@if [ -z "$(DESTDIR)" ]; then \
+	  update-mime-database $(PREFIX)/share/mime; \
+	  update-desktop-database -q $(PREFIX)/share/applications; \
+	fi
 
 # The Debian package, written into $(BUILD): tonevane_<version>_<architecture>.deb
 package: build
