@@ -216,6 +216,13 @@ TEST(ChordBookCommands, ShapesPrintsThePicturesAndBookCheckPasses) {
     EXPECT_EQ(c.substr(0, c.find('\n')), "x 3 2 0 1 0");
     EXPECT_EQ(std::count(c.begin(), c.end(), '\n'), 5);
     EXPECT_EQ(run(tool + " shapes 4 0", status), c);  // a number or the note name
+    // Every common spelling of a root, sharp or flat, as letters or signs.
+    const std::string cSharp = run(tool + " shapes 5 0", status);
+    for (const char* spelling : {"C#", "Db", "C\u266F", "D\u266D", "db"}) {
+        EXPECT_EQ(run(tool + " shapes '" + spelling + "' 0", status), cSharp) << spelling;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << spelling;
+    }
+    EXPECT_EQ(run(tool + " shapes Bb 21", status), run(tool + " shapes A# 21", status));
     EXPECT_EQ(run(tool + " shapes E 1", status).substr(0, 12), "0 2 0 1 0 0\n");
     run(tool + " shapes H 0 2>/dev/null", status);
     EXPECT_EQ(WEXITSTATUS(status), 2);
