@@ -127,23 +127,25 @@ TEST(ShippedChordBook, IsWhatTheGeneratorWritesNow) {
 
 TEST(ShippedChordBook, EveryPictureOfEveryRootKeepsTheRules) {
     const auto types = ReadBookChordTypes(SourceData("Chords.INI"));
-    int notes = 0;
+    int augmentedNotes = 0, otherNotes = 0;
     for (const auto& f : CheckChordBook(SourceData("chords.dat"), types)) {
         if (f.violation) {
             ADD_FAILURE() << types[f.typeIndex].shortName << " root " << f.root << " picture "
                           << f.picture << ": " << f.text;
-        } else {
-            ++notes;
-            // The accepted exceptions: a second flat finger, or a well-known shape of a chord
-            // of four or more notes without its fifth.
-            const bool flat = f.text.find("a second finger flat") != std::string::npos;
-            const bool withoutFifth = f.text.find("without the fifth") != std::string::npos;
-            EXPECT_TRUE(flat || withoutFifth) << f.text;
-            if (withoutFifth) EXPECT_GE(NoteCount(types[f.typeIndex].mask), 4) << f.text;
+            continue;
         }
+        // The accepted exceptions: a second flat finger, or a shape of a chord of four or more
+        // notes without its fifth.
+        const bool flat = f.text.find("a second finger flat") != std::string::npos;
+        const bool withoutFifth = f.text.find("without the fifth") != std::string::npos;
+        EXPECT_TRUE(flat || withoutFifth) << f.text;
+        if (withoutFifth) EXPECT_GE(NoteCount(types[f.typeIndex].mask), 4) << f.text;
+        ++(types[f.typeIndex].mask == kSecondBarreMask ? augmentedNotes : otherNotes);
     }
-    // Exceptions stay exceptions: a few pictures of the 12 x 5 x 41 in the book.
-    EXPECT_LE(notes, 24);
+    // Exceptions stay exceptions: the augmented 7#9 needs its second finger in some of its 60
+    // pictures; every other chord only in the few well-known shapes that are held that way.
+    EXPECT_LE(augmentedNotes, 30);
+    EXPECT_LE(otherNotes, 8);
 }
 
 TEST(ShippedChordBook, TheCheckFindsABrokenBook) {
@@ -180,7 +182,7 @@ TEST(ShippedChordBook, WellKnownShapesComeFirstAtTheirRoots) {
         const char* first;
     };
     // What a teacher shows first. Types by index: 0 Major, 1 7, 2 maj7, 3 sus4, 4 6, 5 9,
-    // 6 add9, 7 sus2, 8 7sus4, 21 m, 22 m7, 23 m6, 26 m7b5, 30 +, 40 dim7.
+    // 6 add9, 7 sus2, 8 7sus4, 9 5, 21 m, 22 m7, 23 m6, 26 m7b5, 30 +, 40 dim7.
     constexpr int B = 3, Bb = 2, Cs = 5, D = 6, Fs = 10;
     const Case cases[] = {
         // The open chords and the first barres.
@@ -237,6 +239,12 @@ TEST(ShippedChordBook, WellKnownShapesComeFirstAtTheirRoots) {
         {6, E, "0 2 4 1 0 0"},
         {5, E, "0 2 0 1 0 2"},
         {5, C, "x 3 2 3 3 3"},
+        {5, A, "x 0 2 4 2 3"},
+        // Power chords on the bass strings.
+        {9, E, "0 2 2 x x x"},
+        {9, A, "x 0 2 2 x x"},
+        {9, G, "3 5 5 x x x"},
+        {9, C, "x 3 5 5 x x"},
         // Half-diminished, diminished and augmented.
         {26, E, "0 1 2 3 3 3"},
         {26, A, "x 0 1 2 1 3"},

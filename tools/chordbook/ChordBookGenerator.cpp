@@ -15,6 +15,7 @@ constexpr int kFormBudget = 15;  // an order digit names shapes 1..15 only
 constexpr int kMissing = INT_MIN;
 constexpr int kWellKnownBonus = 5000;  // above any shape, even one without its fifth
 constexpr int kSlotValue = 1000000;  // a filled picture outweighs any difference in quality
+constexpr int kExceptionCost = 20000;  // below every shape that keeps the rules
 
 // Roots: 1 A, 2 Bb, 3 B, 4 C, 5 C#, 6 D, 7 Eb, 8 E, 9 F, 10 F#, 11 G, 12 Ab. Types by their
 // index in Chords.INI: 0 major, 1 7, 2 maj7, 3 sus4, 4 6, 5 9, 6 add9, 7 sus2, 8 7sus4, 9 5,
@@ -89,6 +90,7 @@ const std::vector<WellKnownShape> kWellKnown = {
     {25, 1, "x 0 2 4 1 0"},
     {5, 8, "0 2 0 1 0 2"},
     {5, 4, "x 3 2 3 3 3"},
+    {5, 1, "x 0 2 4 2 3"},
     // Diminished, half-diminished, augmented.
     {40, 6, "x x 0 1 0 1"},
     {26, 8, "0 1 2 3 3 3"},
@@ -99,6 +101,7 @@ const std::vector<WellKnownShape> kWellKnown = {
     // Power chords.
     {9, 8, "0 2 2 x x x"},
     {9, 1, "x 0 2 2 x x"},
+    {9, 11, "3 5 5 x x x"},
 };
 
 // A fingering as one number: five bits a string (frets reach 15 before the octave drop), 31 for
@@ -135,7 +138,10 @@ enum class Kind { Open, RootBarre, Other };
 Kind KindOf(const Fingering& f, const ShapeAssessment& a) {
     if (!a.rootInBass) return Kind::Other;
     const int highest = a.lowestFretted + a.span;
-    if (a.lowestFret == 0) return highest <= 3 && !Awkward(f, a) ? Kind::Open : Kind::Other;
+    // An open shape that needs the whole hand is a curiosity next to the barre; the ones that
+    // every guitarist knows all the same (G, C7, B7) come from the table of well-known shapes.
+    if (a.lowestFret == 0)
+        return highest <= 3 && a.fingers <= 3 && !Awkward(f, a) ? Kind::Open : Kind::Other;
     int bass = 1;
     while (bass <= 6 && f.muted[bass]) ++bass;
     if (bass > 2 || !a.barre || a.span > 2 || a.reachBack > 0) return Kind::Other;
@@ -468,6 +474,8 @@ class TypeSearch {
                 const Fingering& f = m_forms[i].at[root];
                 if (std::find(shapes.begin(), shapes.end(), f) != shapes.end()) continue;
                 long adjusted = s;
+                // An exception comes in only where no shape that keeps every rule is left.
+                if (!m_forms[i].strict[root]) adjusted -= kExceptionCost;
                 const int pos = Position(f);
                 for (int p : positions) {
                     const int d = std::abs(p - pos);
@@ -528,7 +536,7 @@ class TypeSearch {
             } else if (form.kind[root] == Kind::RootBarre) {
                 p = {2, 100000L * Position(form.at[root]) - ScoreAt(i, root)};
             } else {
-                p = {3, -ScoreAt(i, root)};
+                p = {3, -ScoreAt(i, root) + (form.strict[root] ? 0 : kExceptionCost)};
             }
         }
         std::stable_sort(picked.begin(), picked.end(), [&](size_t a, size_t b) {
