@@ -633,6 +633,13 @@ QPixmap MDIForm1::RootPicture(int index) const {
     return pm;
 }
 
+void MDIForm1::ClearChordHeading() {
+    Image1->hide();
+    Panel3D3->SetCaption(QString());
+    Label3->setText(QString());
+    for (auto* d : Shape1) d->hide();
+}
+
 void MDIForm1::WriteNotes(bool known) {
     auto& chords = m_ctx.Get<ChordObject>();
     const auto& filer = m_ctx.Get<ChordFiler>();
@@ -956,8 +963,9 @@ void MDIForm1::EnableRootChoice(bool on) {
     auto& chords = m_ctx.Get<ChordObject>();
     if (chords.Root() == 0) chords.SetRoot(1);
     RootGroup->SetAllowAllUp(true);
-    const int root = chords.Root();
-    if (root >= 1 && root <= 12) GroupPush3D1[root - 1]->SetValueQuietly(false);
+    // The button that is down is released, whichever it is: the current record may already be
+    // another chord (a stored one) whose root is not the button left pressed.
+    RootGroup->ReleaseAll();
     RootGroup->SetAllowAllUp(!on);
     QCoreApplication::processEvents();
     for (auto* b : GroupPush3D1) b->setEnabled(on);

@@ -125,6 +125,8 @@ class MDIForm1 : public QMainWindow,
 
     // --- operations ---
     void WriteNotes(bool known) override;  // also the chord store's listener call
+    // Blanks what WriteNotes shows (root picture, chord-type caption, heading, colour dots).
+    void ClearChordHeading();
     int16_t SavedTuning(int i) const { return m_savedTuning.at(i); }
     void SetSavedTuning(int i, int16_t v) { m_savedTuning.at(i) = v; }
     void Panel3D3_Click();
