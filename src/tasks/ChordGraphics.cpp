@@ -51,12 +51,11 @@ void ChordGraphics::DrawDots(Surface& surface, const DiagramRequest& chord, doub
     const QString number = QString::number(dots.number);
     const double size = 22 * fontFactor;
     surface.SetFontSize(size);
-    // The number is held to its own column and to about the first fret space's height. The
-    // column is measured for two digits, so a one-digit number keeps the same size as a "10".
+    // The number is held to its own column and to about the first fret space's height.
     const double column = layout.Margin() - surface.TwipsPerPixel();
     const double fit =
         std::min({1.0, kNumberHeightInFrets * layout.F() / surface.TextHeight(number),
-                  column / surface.TextWidth(QStringLiteral("88"))});
+                  column / surface.TextWidth(number)});
     if (fit < 1.0) surface.SetFontSize(size * fit);
     const double width = surface.TextWidth(number);
     const double height = surface.TextHeight(number);
