@@ -217,6 +217,8 @@ class MDIForm1 : public QMainWindow,
     void ContextTip(QWidget* w, TaskControl control, int index = 0);
     QPixmap RootPicture(int index) const;
     void UpdateLabel3Visibility();
+    // On screens wider than 4:3: the spare width to the tutorial box and the chord diagrams.
+    void WidenTaskPanel();
 
     AppContext& m_ctx;
     MainWindowHooks m_hooks;
@@ -231,6 +233,8 @@ class MDIForm1 : public QMainWindow,
     // The fretboard's own help context (set with the main window's unless the sequencer runs).
     int m_fretboardHelpContext = 0;
     ScreenScale m_scale;
+    // What WidenTaskPanel has added to the scaled design geometry.
+    int m_tutorialExtra = 0, m_diagramsExtra = 0;
     QWidget* m_strumPanel = nullptr;
     QWidget* m_tunerPanel = nullptr;
     std::array<bool, 7> m_lineVisible{};
