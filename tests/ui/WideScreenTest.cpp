@@ -1,6 +1,7 @@
 // The main window on the screen this test is run with (ctest runs it on several offscreen
 // screens): the 4:3 layout as designed, and on wider screens the spare width given to the
-// tutorial box and the chord diagrams, which are drawn at their own size and resolution.
+// tutorial box and the chord diagrams, which are drawn at their own size and resolution; the
+// guitar at high density.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,10 +9,13 @@
 #include <QScreen>
 #include <QSettings>
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/Program.h"
 #include "app/ScreenScale.h"
 #include "app/ScriptedDialogs.h"
+#include "guitar/Guitar.h"
+#include "guitar/GuitarGraphics.h"
 #include "support/TestHome.h"
 #include "tasks/ChordGraphics.h"
 #include "tasks/ChordPicture.h"
@@ -116,8 +120,95 @@ TEST_P(WideScreenTest, SpareWidthGoesToTheTutorialBoxAndTheDiagrams) {
     }
 }
 
+// Beside each peg button, left and right of it, the background shows: no rim of the picture's
+// own key rings the button.
+TEST_P(WideScreenTest, NoDarkHaloRingsThePegButtons) {
+    Guitar& guitar = program->Fretboard();
+    const QImage shot = guitar.grab().toImage();
+    const double dpr = shot.devicePixelRatio();
+    for (int i = 1; i <= 6; ++i) {
+        const PlacedControl& peg = guitar.Model().Peg(i);
+        const QRectF r(peg.left / 15.0, peg.top / 15.0, std::abs(peg.width) / 15.0,
+                       peg.height / 15.0);
+        int dark = 0, seen = 0;
+        for (double y = r.top() + r.height() * 0.2; y < r.bottom() - r.height() * 0.2;
+             y += 0.5 / dpr) {
+            for (double x : {r.left() - 1.5, r.left() - 1.0, r.right() + 1.0, r.right() + 1.5}) {
+                const QPoint at(int(x * dpr), int(y * dpr));
+                if (!shot.rect().contains(at)) continue;
+                ++seen;
+                dark += IsBlack(shot.pixelColor(at));
+            }
+        }
+        EXPECT_GT(seen, 0) << "peg " << i;
+        EXPECT_EQ(dark, 0) << "peg " << i << " of " << seen;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothHands, WideScreenTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Left" : "Right"; });
+
+// On a screen of device ratio 1.5 and above the guitar is painted from its double-size pair,
+// from the start, with the geometry of the single size. The double-size pair is recoloured here
+// so that its pixels can be told apart.
+TEST(DoubleSizeGuitarTest, UsedFromTheStartAtHighDensityWithTheSameGeometry) {
+    test::TestHome home;
+    setenv("TONEVANE_MIDI_LOG", home.file("midi.log").c_str(), 1);
+    const QRgb mark = qRgb(255, 0, 255);
+    for (const char* hand : {"", "L"}) {
+        const QString picture =
+            QString::fromStdString(home.file(std::string("ovat") + hand + "@2x.bmp"));
+        const QString overlay =
+            QString::fromStdString(home.file(std::string("ovatM") + hand + "@2x.bmp"));
+        QImage p(picture), o(overlay);
+        ASSERT_FALSE(p.isNull()) << "the build makes the double-size pair";
+        ASSERT_EQ(p.size(), QImage(QString::fromStdString(home.file("ovat.bmp"))).size() * 2);
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x)
+                if ((o.pixel(x, y) & 0xFFFFFF) != 0) {
+                    p.setPixel(x, y, mark);
+                    o.setPixel(x, y, mark);
+                }
+        ASSERT_TRUE(p.save(picture, "BMP") && o.save(overlay, "BMP"));
+    }
+    ScriptedDialogs dialogs;
+    ScopedDialogService service{dialogs};
+    dialogs.AnswerMsgBox(kAnswerNo);
+    Program::Options options;
+    options.installDialogs = false;
+    Program program(options);
+    program.Start();
+    QApplication::processEvents();
+    Guitar& guitar = program.Fretboard();
+    auto marked = [&guitar, mark] {
+        const QImage& image = guitar.surface().Image();
+        long n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == mark;
+        return double(n) / (double(image.width()) * image.height());
+    };
+    const double ratio = guitar.devicePixelRatioF();
+    EXPECT_EQ(guitar.surface().Image().size(), guitar.size() * ratio);
+    const double share = marked();
+    if (ratio >= 1.5)
+        EXPECT_GT(share, 0.3) << "the guitar fills most of its window";
+    else
+        EXPECT_EQ(share, 0);
+    const QRect window = guitar.geometry();
+    const PlacedControl peg = guitar.Model().Peg(1);
+
+    // Without the double-size pair: the single size, in the same place.
+    for (const char* name : {"ovat@2x.bmp", "ovatM@2x.bmp", "ovatL@2x.bmp", "ovatML@2x.bmp"})
+        std::filesystem::remove(home.file(name));
+    GuitarGraphics(guitar).DisplayGuitar();
+    QApplication::processEvents();
+    EXPECT_EQ(marked(), 0);
+    EXPECT_EQ(guitar.geometry(), window);
+    EXPECT_EQ(guitar.Model().Peg(1).left, peg.left);
+    EXPECT_EQ(guitar.Model().Peg(1).top, peg.top);
+    EXPECT_EQ(guitar.Model().Peg(1).width, peg.width);
+    unsetenv("TONEVANE_MIDI_LOG");
+}
 
 }  // namespace
 }  // namespace tonevane
