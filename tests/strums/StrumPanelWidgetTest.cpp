@@ -82,8 +82,8 @@ TEST_F(StrumPanelWindow, MovingTheAttackBarRereadsOnceTheTimerFires) {
     EXPECT_EQ(outline.ItemData(0), 32);
 }
 
-// Presses and releases the left mouse button over a part of a real scroll bar, as a user would.
-void ClickOn(QScrollBar* bar, QStyle::SubControl part) {
+// The style's view of a real scroll bar: where its arrows, trough and thumb are drawn.
+QRect PartOf(QScrollBar* bar, QStyle::SubControl part) {
     QStyleOptionSlider opt;
     opt.initFrom(bar);
     opt.orientation = bar->orientation();
@@ -94,35 +94,26 @@ void ClickOn(QScrollBar* bar, QStyle::SubControl part) {
     opt.singleStep = bar->singleStep();
     opt.pageStep = bar->pageStep();
     opt.upsideDown = bar->invertedAppearance();
-    const QRect thumb =
-        bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
-    QRect r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
-    // The trough "just beside the thumb", not its far end.
-    if (part == QStyle::SC_ScrollBarAddPage) r = QRect(thumb.right() + 3, r.top(), 1, r.height());
-    if (part == QStyle::SC_ScrollBarSubPage) r = QRect(thumb.left() - 3, r.top(), 1, r.height());
-    const QPoint at = r.center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(bar, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(bar, &release);
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
 }
 
-int ThumbCentre(QScrollBar* bar) {
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.pageStep = bar->pageStep();
-    opt.upsideDown = bar->invertedAppearance();
-    return bar->style()
-        ->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar)
-        .center()
-        .x();
+int ThumbCentre(QScrollBar* bar) { return PartOf(bar, QStyle::SC_ScrollBarSlider).center().x(); }
+
+void Mouse(QScrollBar* bar, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, bar->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(bar, &event);
+}
+
+// Presses and releases the left mouse button over a part of a real scroll bar, as a user would;
+// a trough click lands just beside the thumb, not at the trough's far end.
+void ClickOn(QScrollBar* bar, QStyle::SubControl part) {
+    const QRect thumb = PartOf(bar, QStyle::SC_ScrollBarSlider);
+    QPoint at = PartOf(bar, part).center();
+    if (part == QStyle::SC_ScrollBarAddPage) at.setX(thumb.right() + 3);
+    if (part == QStyle::SC_ScrollBarSubPage) at.setX(thumb.left() - 3);
+    Mouse(bar, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    Mouse(bar, QEvent::MouseButtonRelease, at, Qt::NoButton);
 }
 
 // Every click moves the thumb towards the mouse; rightwards the attack falls by the bar's small
@@ -153,15 +144,9 @@ TEST_F(StrumPanelWindow, TheAttackBarMovesTowardsEachClickWith128AtTheLeft) {
     // Dragging the thumb follows the mouse to either end: 1 at the right, 128 at the left.
     for (const auto& [toX, attack] : {std::pair{bar->width() - 1, 1}, std::pair{0, 128}}) {
         const QPoint from(ThumbCentre(bar), bar->height() / 2), to(toX, bar->height() / 2);
-        QMouseEvent press(QEvent::MouseButtonPress, from, bar->mapToGlobal(from), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(bar, &press);
-        QMouseEvent move(QEvent::MouseMove, to, bar->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(bar, &move);
-        QMouseEvent release(QEvent::MouseButtonRelease, to, bar->mapToGlobal(to), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(bar, &release);
+        Mouse(bar, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        Mouse(bar, QEvent::MouseMove, to, Qt::LeftButton);
+        Mouse(bar, QEvent::MouseButtonRelease, to, Qt::NoButton);
         EXPECT_EQ(controller.HScroll2(), attack) << "dragged to x " << toX;
     }
 }
