@@ -5,20 +5,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/AppContext.h"
+#include "app/MDIForm1.h"
 #include "base/CommandCodes.h"
 #include "base/Dialogs.h"
 #include "base/Twips.h"
+#include "frame/AppContext.h"
 #include "guidance/ExpertClass.h"
+#include "guitar/FretboardModel.h"
 #include "guitar/ui/Guitar.h"
 #include "music/ChordObject.h"
 #include "music/NoteNumber.h"
 #include "sequencer/SequenceClass.h"
 #include "strums/PickSequenceClass.h"
 #include "strums/StrumOutline.h"
-#include "strums/ui/StrumPanel.h"
 #include "strums/StrummerClass.h"
-#include "app/MDIForm1.h"
+#include "strums/ui/StrumPanel.h"
 
 namespace tonevane {
 
@@ -39,22 +40,13 @@ AppStrumHost::AppStrumHost(AppContext& ctx, MDIForm1& form, std::function<Guitar
 PickSequenceClass& AppStrumHost::Picks() { return m_ctx.Get<PickSequenceClass>(); }
 StrummerClass& AppStrumHost::Strummer() { return m_ctx.Get<StrummerClass>(); }
 void AppStrumHost::ReleaseStrummer() { m_ctx.Release<StrummerClass>(); }
+FretboardModel& AppStrumHost::Fretboard() { return m_ctx.Get<FretboardModel>(); }
 
 int AppStrumHost::CurrentTask() const { return m_ctx.Dispatcher().CurrentTaskNumber; }
 
 bool AppStrumHost::SequencerActive() const {
     SequenceClass* s = m_ctx.Find<SequenceClass>();
     return s && s->Active != 0;
-}
-
-bool AppStrumHost::LeftHanded() const {
-    Guitar* g = m_guitar();
-    return g && g->Orientation() == -1;
-}
-
-int AppStrumHost::CapoFret() const {
-    Guitar* g = m_guitar();
-    return g ? g->CapoFretPosition() : 0;
 }
 
 void AppStrumHost::ProcessEvents() { QCoreApplication::processEvents(); }
@@ -88,7 +80,8 @@ void AppStrumHost::KeepShownChordInView() {
     for (int s = 1; s <= 6; ++s) {
         if (chord.Mute[s] != kStringPlayed) continue;
         rightmost = std::max(rightmost, g->MarkerCentre(chord.Fret[s], s).x());
-        const MarkerLook& m = g->Model().Marker(Guitar::ShapeFromFretString(chord.Fret[s], s));
+        const MarkerLook& m =
+            g->Model().Marker(FretboardModel::ShapeFromFretString(chord.Fret[s], s));
         markerSize = std::max(markerSize, TwipsToPixels(m.size));
     }
     if (rightmost < 0) return;
@@ -166,31 +159,6 @@ void AppStrumHost::SetStringNote(int s, int note, int fret, int state) {
 }
 
 void AppStrumHost::FillBaseFromStore() { m_ctx.Get<ChordObject>().FillBaseFromStore(); }
-
-int AppStrumHost::OpenString(int s) const {
-    Guitar* g = m_guitar();
-    return g ? g->OpenString(s) : 0;
-}
-
-void AppStrumHost::SetOpenString(int s, int note) {
-    if (Guitar* g = m_guitar()) g->SetOpenString(s, static_cast<std::int16_t>(note));
-}
-
-void AppStrumHost::FillFretboardWithNotes() {
-    if (Guitar* g = m_guitar()) g->FillFretboardWithNotes();
-}
-
-void AppStrumHost::SeeAllNotes(bool on) {
-    if (Guitar* g = m_guitar()) g->SeeAllNotes(on ? kTrue : kFalse);
-}
-
-void AppStrumHost::SeeChordNotes(bool on) {
-    if (Guitar* g = m_guitar()) g->SeeChordNotes(on);
-}
-
-void AppStrumHost::AutoHoldString(bool on) {
-    if (Guitar* g = m_guitar()) g->AutoHoldString(on ? kTrue : kFalse);
-}
 
 void AppStrumHost::TutorialInit(const std::string& idList, int helpContext) {
     m_ctx.Get<ExpertClass>().Init(idList, static_cast<std::int16_t>(helpContext));

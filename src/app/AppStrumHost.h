@@ -31,11 +31,10 @@ class AppStrumHost : public StrumPanelHost, public StrumList1 {
     void ReleaseStrummer() override;
     StrumPlacementHost& Placement() override { return m_placement; }
     StrumPlayer& Player() override { return m_player; }
+    FretboardModel& Fretboard() override;
     StrumEditorLink* Editor() override { return m_editor; }
     int CurrentTask() const override;
     bool SequencerActive() const override;
-    bool LeftHanded() const override;
-    int CapoFret() const override;
     void ProcessEvents() override;
     void RaiseStrumCommand() override;
     void InitializeCurrentTask() override;
@@ -64,12 +63,6 @@ class AppStrumHost : public StrumPanelHost, public StrumList1 {
     int StringNote(int s) const override;
     void SetStringNote(int s, int note, int fret, int state) override;
     void FillBaseFromStore() override;
-    int OpenString(int s) const override;
-    void SetOpenString(int s, int note) override;
-    void FillFretboardWithNotes() override;
-    void SeeAllNotes(bool on) override;
-    void SeeChordNotes(bool on) override;
-    void AutoHoldString(bool on) override;
     void TutorialInit(const std::string& idList, int helpContext) override;
     void RollHelp() override;
     int MsgBox(const std::string& text, int flags, const std::string& title) override;

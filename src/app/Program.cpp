@@ -12,16 +12,19 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/AppStrumHost.h"
+#include "app/AppTunerHost.h"
+#include "app/MDIForm1.h"
 #include "base/Dialogs.h"
 #include "base/ErrorClass.h"
-#include "frame/ui/Helper.h"
-#include "frame/Language.h"
 #include "base/ProgramFolder.h"
 #include "base/StringTable.h"
 #include "base/Twips.h"
+#include "frame/Language.h"
+#include "frame/ui/Helper.h"
 #include "guidance/ControlTips.h"
 #include "guidance/ExpertClass.h"
-#include "app/AppTunerHost.h"
+#include "guitar/FretboardModel.h"
 #include "guitar/ui/Guitar.h"
 #include "guitar/ui/GuitarGraphics.h"
 #include "guitar/ui/TunerPanel.h"
@@ -29,29 +32,27 @@
 #include "music/ChordObject.h"
 #include "music/ChordTypeLists.h"
 #include "music/TuningPresets.h"
-#include "sequencer/SequenceClass.h"
-#include "sound/EventPump.h"
-#include "sound/MCI.h"
-#include "sound/ui/MIDI.h"
-#include "sound/MIDIFiler.h"
-#include "sound/MidiBackends.h"
-#include "sound/ModelPlayerSource.h"
-#include "sound/ui/QtEventPump.h"
-#include "sound/ui/QtSoundSettings.h"
-#include "sound/SoundListener.h"
-#include "app/AppStrumHost.h"
-#include "strums/PickSequenceClass.h"
-#include "strums/ui/StrumPanel.h"
-#include "strums/StrummerClass.h"
-#include "tasks/ui/AnonChords.h"
-#include "tasks/ui/ChordSelector.h"
-#include "tasks/ui/ChordStripWidget.h"
-#include "tasks/ChordTaskSet.h"
-#include "tasks/ui/StandardChordPanel.h"
-#include "app/MDIForm1.h"
 #include "platform/QtDialogs.h"
 #include "platform/ScreenScaling.h"
 #include "platform/Surface.h"
+#include "sequencer/SequenceClass.h"
+#include "sound/EventPump.h"
+#include "sound/MCI.h"
+#include "sound/MIDIFiler.h"
+#include "sound/MidiBackends.h"
+#include "sound/ModelPlayerSource.h"
+#include "sound/SoundListener.h"
+#include "sound/ui/MIDI.h"
+#include "sound/ui/QtEventPump.h"
+#include "sound/ui/QtSoundSettings.h"
+#include "strums/PickSequenceClass.h"
+#include "strums/StrummerClass.h"
+#include "strums/ui/StrumPanel.h"
+#include "tasks/ChordTaskSet.h"
+#include "tasks/ui/AnonChords.h"
+#include "tasks/ui/ChordSelector.h"
+#include "tasks/ui/ChordStripWidget.h"
+#include "tasks/ui/StandardChordPanel.h"
 
 namespace tonevane {
 
@@ -193,6 +194,9 @@ void Program::Build() {
         if (m_form) c->SetListener(m_form.get());
         return c;
     });
+    ctx.SetFactory<FretboardModel>([&ctx] {
+        return std::make_unique<FretboardModel>(ctx.Get<ChordObject>(), ctx.Get<ChordFiler>());
+    });
     ctx.SetFactory<MCI>([this] {
         auto m = std::make_unique<MCI>(CreateMidiDeviceOutput(&m_sound->settings));
         m->SetEventPump(&m_sound->pump);
@@ -221,7 +225,7 @@ void Program::Build() {
     if (m_dialogs)
         m_dialogs->SetHelpHandler([this](int context) { m_helper->ShowContext(context); });
 
-    m_guitar = new Guitar(ctx.Get<ChordObject>(), ctx.Get<ChordFiler>(), m_form->ClientArea);
+    m_guitar = new Guitar(ctx.Get<FretboardModel>(), m_form->ClientArea);
     m_guitar->SetHost(this);
     m_guitar->hide();
     m_sound->guitar = m_guitar;
@@ -258,7 +262,7 @@ void Program::WireHooks() {
     };
     h.unloadAbout = [this] { m_helper->UnloadAbout(); };
     h.closing = [this] { Closing(); };
-    h.cancelChordNotes = [this] { m_guitar->CancelChordNotes(); };
+    h.cancelChordNotes = [this] { m_ctx.Get<FretboardModel>().CancelChordNotes(); };
     h.positionGuitar = [this] { PlaceGuitar(); };
     h.clientResized = [this] {
         if (m_guitar && m_guitar->isVisible()) PlaceGuitar();
@@ -341,7 +345,7 @@ void Program::StartStopStrum() { m_ctx.Get<MCI>().StartStopStrum(); }
 void Program::EnableSound(bool on) {
     MIDIFiler(m_ctx.Get<MCI>(), m_sound->settings).EnableSound(on);
 }
-void Program::SeeAllNotes(int state) { m_guitar->SeeAllNotes(state); }
+void Program::SeeAllNotes(int state) { m_ctx.Get<FretboardModel>().SeeAllNotes(state); }
 void Program::ResetSequenceCell() {
     auto& seq = m_ctx.Get<SequenceClass>();
     seq.SetPointer(0);
@@ -390,7 +394,7 @@ void Program::DisableChoices() {
 void Program::HandNoteColours() {
     for (int i = 0; i < 7; ++i) {
         const QColor c = m_form->Shape1[i]->Colour();
-        m_guitar->NoteColours(i, static_cast<uint32_t>(FromQColor(c)));
+        m_ctx.Get<FretboardModel>().NoteColours(i, static_cast<uint32_t>(FromQColor(c)));
     }
 }
 
@@ -481,7 +485,7 @@ void Program::SetFloatingWindowState(int16_t state) {
 
 bool Program::AskDemonstration() {
     if (!m_options.askDemo) return false;
-    const std::string question = DemonstrationQuestion(m_guitar->Orientation());
+    const std::string question = DemonstrationQuestion(m_ctx.Get<FretboardModel>().Orientation());
     return DialogService().MsgBox(question, kMsgYesNoQuestion, "", kHelpDemoQuestion) == kAnswerYes;
 }
 
@@ -536,9 +540,9 @@ void Program::PlaceGuitar() {
     // A left-handed guitar keeps its head (letters, pegs) at the client area's right edge, even
     // when the window is wider than the client area and its body end is cut off at the left.
     int left = 0;
-    if (m_guitar->Orientation() == -1) left = client->width() - m_guitar->width();
-    const double topTwips =
-        m_guitar->VerticalAdjust() - m_guitar->MiddlePosition() + m_form->ClientHeightTwips() / 2.0;
+    if (m_guitar->Model().Orientation() == -1) left = client->width() - m_guitar->width();
+    const double topTwips = m_guitar->Model().VerticalAdjust() -
+                            m_guitar->Model().MiddlePosition() + m_form->ClientHeightTwips() / 2.0;
     int top = TwipsToPixelsRounded(topTwips);
     top = std::clamp(top, 0, std::max(0, client->height() - m_guitar->height()));
     m_guitar->move(left, top);
@@ -592,14 +596,6 @@ void Program::ResetStrumState() {
 void Program::ReleaseStrummer() { m_ctx.Release<StrummerClass>(); }
 StoredChordPictures& Program::Picture1() { return *m_strip; }
 StandardChordPictures& Program::Standards() { return *m_standards; }
-void Program::SeeChordNotes(bool visible) { m_guitar->SeeChordNotes(visible); }
-void Program::CancelChordNotes() { m_guitar->CancelChordNotes(); }
-void Program::InitialiseStringsSilent(int silence) {
-    m_guitar->InitialiseStringsSilent(static_cast<int16_t>(silence));
-}
-void Program::AutoHoldString(int seeRest) { m_guitar->AutoHoldString(seeRest); }
 void Program::EnableFretboard(bool enabled) { m_guitar->setEnabled(enabled); }
-int Program::CapoFretPosition() { return m_guitar->CapoFretPosition(); }
-bool Program::LeftHanded() { return m_guitar->Orientation() == -1; }
 
 }  // namespace tonevane

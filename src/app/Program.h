@@ -128,13 +128,7 @@ class Program : public DispatcherHost,
     void ReleaseStrummer() override;
     StoredChordPictures& Picture1() override;
     StandardChordPictures& Standards() override;
-    void SeeChordNotes(bool visible) override;
-    void CancelChordNotes() override;
-    void InitialiseStringsSilent(int silence) override;
-    void AutoHoldString(int seeRest) override;
     void EnableFretboard(bool enabled) override;
-    int CapoFretPosition() override;
-    bool LeftHanded() override;
 
     // Places the fretboard in the client area (GUIClass.PositionGuitar).
     void PlaceGuitar();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/StringTable.h"
+#include "guitar/FretboardModel.h"
 #include "strums/PickSequenceClass.h"
 #include "strums/StrumPanelHost.h"
 #include "strums/StrummerClass.h"
@@ -113,7 +114,8 @@ void StrumPanelController::SetStartTempo() {
 void StrumPanelController::Init() {
     if (IsOpen()) return;
     m_host.SetPanelWidth(OpenWidth());
-    if (m_host.LeftHanded() && !m_host.SequencerActive()) m_host.MoveGuitarBesidePanel(OpenWidth());
+    if (m_host.Fretboard().Orientation() == -1 && !m_host.SequencerActive())
+        m_host.MoveGuitarBesidePanel(OpenWidth());
     const bool standard = m_host.CurrentTask() == kStandardChordsTask;
     if (!standard) {
         m_host.EnableTaskEditing(false);
@@ -138,10 +140,10 @@ void StrumPanelController::Init() {
     StrummerClass& settings = m_host.Strummer();
     settings.SavedAttack = m_attack;
 
-    m_host.SeeAllNotes(false);
+    m_host.Fretboard().SeeAllNotes(0);
     settings.SavedChordType = m_host.ChordSubscript();
     settings.SavedRoot = m_host.ChordRoot();
-    const PracticeChord chord = PracticeChord::ForCapo(m_host.CapoFret());
+    const PracticeChord chord = PracticeChord::ForCapo(m_host.Fretboard().CapoFretPosition());
     m_host.SetChordSubscript(PracticeChord::kChordType);
     m_host.SetChordRoot(chord.Root);
     settings.SavedTuning = false;
@@ -149,19 +151,20 @@ void StrumPanelController::Init() {
         m_host.PressRootButton(kRootButtonE);
     } else {
         for (int s = 1; s <= 6; ++s) {
-            settings.SavedOpenStrings[s] = m_host.OpenString(s);
-            m_host.SetOpenString(s, kStandardTuning[s]);
+            settings.SavedOpenStrings[s] = m_host.Fretboard().OpenString(s);
+            m_host.Fretboard().SetOpenString(s, static_cast<std::int16_t>(kStandardTuning[s]));
         }
         settings.SavedTuning = true;
-        m_host.FillFretboardWithNotes();
+        m_host.Fretboard().FillFretboardWithNotes();
         for (int s = 1; s <= 6; ++s) m_host.SetStringNote(s, chord.Notes[s], chord.Frets[s], 0);
         m_host.FillBaseFromStore();
-        m_host.SeeChordNotes(false);
+        m_host.Fretboard().SeeChordNotes(false);
         m_host.WriteNotes(true);
-        m_host.AutoHoldString(false);
+        m_host.Fretboard().AutoHoldString(0);
     }
     // A capo moves the practice chord up the neck, under the panel of a right-handed guitar.
-    if (!m_host.LeftHanded() && !m_host.SequencerActive()) m_host.KeepShownChordInView();
+    if (m_host.Fretboard().Orientation() != -1 && !m_host.SequencerActive())
+        m_host.KeepShownChordInView();
     m_combo2 = kSelectStrum;
     m_host.TutorialInit(kSelectTips, kHelpContext);
     m_host.RollHelp();
@@ -335,13 +338,15 @@ void StrumPanelController::CloseStrumPanel() {
     m_host.SetPanelWidth(m_host.ClosedPanelWidth());
     if (!m_host.SequencerActive()) m_host.PositionGuitar();
     if (StrumEditorLink* editor = m_host.Editor()) editor->Unload();
-    m_host.SeeAllNotes(false);
+    m_host.Fretboard().SeeAllNotes(0);
     StrummerClass& strummer = m_host.Strummer();
     m_host.SetChordSubscript(strummer.SavedChordType);
     m_host.SetChordRoot(strummer.SavedRoot);
     if (!standard && strummer.SavedTuning) {
-        for (int s = 1; s <= 6; ++s) m_host.SetOpenString(s, strummer.SavedOpenStrings[s]);
-        m_host.FillFretboardWithNotes();
+        for (int s = 1; s <= 6; ++s)
+            m_host.Fretboard().SetOpenString(
+                s, static_cast<std::int16_t>(strummer.SavedOpenStrings[s]));
+        m_host.Fretboard().FillFretboardWithNotes();
         strummer.SavedTuning = false;
     }
     m_host.Player().SetMIDIToggle(true);

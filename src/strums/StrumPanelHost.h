@@ -7,6 +7,7 @@
 
 namespace tonevane {
 
+class FretboardModel;
 class PickSequenceClass;
 class StrummerClass;
 class StrumPlacementHost;
@@ -47,14 +48,14 @@ class StrumPanelHost {
     virtual void ReleaseStrummer() = 0;
     virtual StrumPlacementHost& Placement() = 0;
     virtual StrumPlayer& Player() = 0;
+    // The computer guitar's model (tuning, capo, hand, markers).
+    virtual FretboardModel& Fretboard() = 0;
     // The strum editor, or nullptr while there is none.
     virtual StrumEditorLink* Editor() = 0;
 
     // Application state.
     virtual int CurrentTask() const = 0;  // 1 Standard chords .. 5 Sequencer
     virtual bool SequencerActive() const = 0;
-    virtual bool LeftHanded() const = 0;
-    virtual int CapoFret() const = 0;
     virtual void ProcessEvents() = 0;
     virtual void RaiseStrumCommand() = 0;  // pending command 13 through the dispatcher
     virtual void InitializeCurrentTask() = 0;
@@ -93,14 +94,6 @@ class StrumPanelHost {
     virtual int StringNote(int s) const = 0;
     virtual void SetStringNote(int s, int note, int fret, int state) = 0;
     virtual void FillBaseFromStore() = 0;
-
-    // The computer guitar.
-    virtual int OpenString(int s) const = 0;
-    virtual void SetOpenString(int s, int note) = 0;
-    virtual void FillFretboardWithNotes() = 0;
-    virtual void SeeAllNotes(bool on) = 0;
-    virtual void SeeChordNotes(bool on) = 0;
-    virtual void AutoHoldString(bool on) = 0;
 
     // The tutorial box (ExpertClass) and message boxes.
     virtual void TutorialInit(const std::string& idList, int helpContext) = 0;

@@ -18,6 +18,7 @@ class SequenceClass;
 class ExpertClass;
 class GUIClass;
 class DispatcherHost;
+class FretboardModel;
 
 // Shows the modal naming dialog for the working chord. OK names it (Name and Root of the
 // working chord); Cancel calls the current task's AbortSave.
@@ -38,6 +39,7 @@ class ChordTaskEnv {
     ChordFiler& Filer();
     SequenceClass& Sequence();
     ExpertClass& Expert();
+    FretboardModel& Fretboard();
     GUIClass& Gui();  // throws std::logic_error when the context has none
     TaskDispatcher& Dispatcher() { return m_ctx.Dispatcher(); }
     DispatcherHost& Host();  // throws std::logic_error when the dispatcher has none

@@ -108,15 +108,8 @@ class ChordTaskWindows {
     virtual StoredChordPictures& Picture1() = 0;
     virtual StandardChordPictures& Standards() = 0;
 
-    // --- the fretboard window ---
-    virtual void SeeChordNotes(bool visible) = 0;
-    virtual void CancelChordNotes() = 0;
-    virtual void SeeAllNotes(int visible) = 0;  // -1 shows every position as a white ring
-    virtual void InitialiseStringsSilent(int silence) = 0;
-    virtual void AutoHoldString(int seeRest) = 0;
+    // --- the fretboard window (its model is the context's FretboardModel) ---
     virtual void EnableFretboard(bool enabled) = 0;
-    virtual int CapoFretPosition() = 0;
-    virtual bool LeftHanded() = 0;  // Orientation -1
 };
 
 }  // namespace tonevane

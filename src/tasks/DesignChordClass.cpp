@@ -4,9 +4,10 @@
 
 #include "base/CommandCodes.h"
 #include "base/Dialogs.h"
-#include "frame/GUIClass.h"
 #include "base/StringTable.h"
+#include "frame/GUIClass.h"
 #include "guidance/ExpertClass.h"
+#include "guitar/FretboardModel.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
 #include "music/NoteNumber.h"
@@ -45,10 +46,10 @@ void DesignChordClass::Exec() {
             Initialize();
             break;
         case kCodeNewChord:
-            windows.InitialiseStringsSilent(kStringNoNote);
-            windows.CancelChordNotes();
+            m_env.Fretboard().InitialiseStringsSilent(kStringNoNote);
+            m_env.Fretboard().CancelChordNotes();
             m_env.Chords().SetNotes();
-            windows.SeeChordNotes(true);
+            m_env.Fretboard().SeeChordNotes(true);
             windows.WriteNotes(true);
             break;
         case kCodeRestart:
@@ -82,7 +83,7 @@ void DesignChordClass::Initialize() {
 
 void DesignChordClass::StartDesignAgain() {
     ChordTaskWindows& windows = m_env.Windows();
-    windows.InitialiseStringsSilent(kStringNoNote);
+    m_env.Fretboard().InitialiseStringsSilent(kStringNoNote);
     m_env.Gui().EnableRootChoice(true);
     windows.PressRootButton(m_env.Chords().Root() - 1);
     windows.EnableFretboard(true);

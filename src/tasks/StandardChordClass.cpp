@@ -4,9 +4,10 @@
 
 #include "base/CommandCodes.h"
 #include "base/Dialogs.h"
-#include "frame/GUIClass.h"
 #include "base/StringTable.h"
+#include "frame/GUIClass.h"
 #include "guidance/ExpertClass.h"
+#include "guitar/FretboardModel.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
 #include "music/NoteNumber.h"
@@ -97,8 +98,8 @@ void StandardChordClass::SelectAllChordButtons(bool all) {
     ChordObject& chords = m_env.Chords();
     const ChordFiler& filer = m_env.Filer();
     TaskDispatcher& dispatcher = m_env.Dispatcher();
-    const int capo = windows.CapoFretPosition();
-    const bool leftHanded = windows.LeftHanded();
+    const int capo = m_env.Fretboard().CapoFretPosition();
+    const bool leftHanded = m_env.Fretboard().Orientation() == -1;
     windows.EnableSaver(false);
     if (all) {
         int first = -1;
@@ -139,11 +140,11 @@ void StandardChordClass::SelectAllChordButtons(bool all) {
             m_previousSelected = selected;
         }
     }
-    windows.CancelChordNotes();
+    m_env.Fretboard().CancelChordNotes();
     chords.SetNotes();
-    windows.SeeChordNotes(false);
+    m_env.Fretboard().SeeChordNotes(false);
     windows.WriteNotes(true);
-    windows.AutoHoldString(0);
+    m_env.Fretboard().AutoHoldString(0);
     windows.EnableSaver(true);
 }
 

@@ -4,9 +4,10 @@
 
 #include "base/CommandCodes.h"
 #include "base/Dialogs.h"
-#include "frame/GUIClass.h"
 #include "base/StringTable.h"
+#include "frame/GUIClass.h"
 #include "guidance/ExpertClass.h"
+#include "guitar/FretboardModel.h"
 #include "music/ChordObject.h"
 #include "music/NoteNumber.h"
 #include "tasks/ChordStoring.h"
@@ -25,12 +26,12 @@ void UnknownChordClass::Exec() {
             // A click beside the lines chooses nothing.
             if (line < 0 || line >= m_env.Chords().FoundChordRows()) break;
             ChordObject& chords = m_env.Chords();
-            windows.SeeAllNotes(0);
+            m_env.Fretboard().SeeAllNotes(0);
             chords.SetFromList(line);
             chords.SetNotes();
             windows.WriteNotes(true);
-            windows.SeeChordNotes(false);
-            windows.AutoHoldString(0);
+            m_env.Fretboard().SeeChordNotes(false);
+            m_env.Fretboard().AutoHoldString(0);
             break;
         }
         case kCodeRestart:
@@ -73,10 +74,10 @@ void UnknownChordClass::ResetChord() {
     windows.List1Clear();
     gui.EnableChordChoice(false);
     gui.EnableRootChoice(false);
-    windows.InitialiseStringsSilent(kStringNoNote);
+    m_env.Fretboard().InitialiseStringsSilent(kStringNoNote);
     m_env.Chords().SetName("");
     m_found = false;
-    windows.SeeAllNotes(-1);
+    m_env.Fretboard().SeeAllNotes(-1);
 }
 
 void UnknownChordClass::Store() {

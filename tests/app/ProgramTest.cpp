@@ -5,15 +5,15 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "frame/Language.h"
+#include "app/MDIForm1.h"
 #include "app/Program.h"
 #include "base/ScriptedDialogs.h"
 #include "base/StringTable.h"
+#include "frame/Language.h"
 #include "guidance/ExpertClass.h"
 #include "guitar/ui/Guitar.h"
 #include "music/ChordObject.h"
 #include "support/TestHome.h"
-#include "app/MDIForm1.h"
 
 namespace tonevane {
 namespace {
@@ -163,7 +163,7 @@ TEST_F(ProgramTest, ALeftHandedGuitarSitsAtTheRightWithTheStringPanelAtTheLeft) 
     EXPECT_EQ(form.Picture4->x(), 0);
     EXPECT_FALSE(form.StringPanelRight());
     const Guitar& guitar = program->Fretboard();
-    EXPECT_EQ(guitar.Orientation(), -1);
+    EXPECT_EQ(guitar.Model().Orientation(), -1);
     EXPECT_EQ(guitar.geometry().right(), form.ClientArea->width() - 1);
     // The string lines lie between the string buttons and the guitar.
     EXPECT_GE(form.Picture3->x(), form.SSRibbon1[0]->geometry().right());

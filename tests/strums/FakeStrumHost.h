@@ -1,10 +1,14 @@
 #pragma once
-// A strum panel host without windows: it keeps the chord, the guitar and the sequence as plain
-// values and writes every call the panel makes to the world into a log.
+// A strum panel host without windows: it keeps the chord and the sequence as plain values, the
+// guitar in the real fretboard model, and writes every call the panel makes to the world into a
+// log.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "guitar/FretboardModel.h"
+#include "music/ChordFiler.h"
+#include "music/ChordObject.h"
 #include "strums/PickSequenceClass.h"
 #include "strums/StrumPanelHost.h"
 #include "strums/StrummerClass.h"
@@ -67,12 +71,13 @@ class FakePlayer : public StrumPlayer {
 
 class FakeStrumHost : public StrumPanelHost {
   public:
-    FakeStrumHost() : player(log) {
-        for (int s = 1; s <= 6; ++s) openStrings[s] = kStandard[s];
-    }
+    FakeStrumHost() : player(log) {}
     static constexpr int kStandard[7] = {0, 8, 13, 18, 23, 27, 32};
 
     std::vector<std::string> log;
+    ChordFiler filer;
+    ChordObject chords{filer};
+    FretboardModel fretboard{chords, filer};
     std::unique_ptr<PickSequenceClass> picks = std::make_unique<PickSequenceClass>();
     std::unique_ptr<StrummerClass> strummer;
     int strummerReleases = 0;
@@ -81,13 +86,10 @@ class FakeStrumHost : public StrumPanelHost {
     StrumEditorLink* editor = nullptr;
 
     int task = 1;
-    bool leftHanded = false;
-    int capo = 0;
     int closedWidth = 1215;
     int panelWidth = 1215;
     int subscript = 0;
     int root = 4;
-    int openStrings[7] = {};
     int notes[7] = {};
     int frets[7] = {};
     int states[7] = {};
@@ -112,12 +114,11 @@ class FakeStrumHost : public StrumPanelHost {
     }
     StrumPlacementHost& Placement() override { return placement; }
     StrumPlayer& Player() override { return player; }
+    FretboardModel& Fretboard() override { return fretboard; }
     StrumEditorLink* Editor() override { return editor; }
 
     int CurrentTask() const override { return task; }
     bool SequencerActive() const override { return placement.active; }
-    bool LeftHanded() const override { return leftHanded; }
-    int CapoFret() const override { return capo; }
     void ProcessEvents() override {}
     void RaiseStrumCommand() override { log.push_back("RaiseStrumCommand"); }
     void InitializeCurrentTask() override { log.push_back("InitializeCurrentTask"); }
@@ -158,17 +159,6 @@ class FakeStrumHost : public StrumPanelHost {
         states[s] = state;
     }
     void FillBaseFromStore() override { log.push_back("FillBaseFromStore"); }
-
-    int OpenString(int s) const override { return openStrings[s]; }
-    void SetOpenString(int s, int note) override { openStrings[s] = note; }
-    void FillFretboardWithNotes() override { log.push_back("FillFretboardWithNotes"); }
-    void SeeAllNotes(bool on) override { log.push_back(on ? "SeeAllNotes 1" : "SeeAllNotes 0"); }
-    void SeeChordNotes(bool on) override {
-        log.push_back(on ? "SeeChordNotes 1" : "SeeChordNotes 0");
-    }
-    void AutoHoldString(bool on) override {
-        log.push_back(on ? "AutoHoldString 1" : "AutoHoldString 0");
-    }
 
     void TutorialInit(const std::string& idList, int helpContext) override {
         tutorialTips = idList;

@@ -47,8 +47,9 @@ int main(int argc, char** argv) {
     ChordFiler filer;
     filer.ReadChordTypeFile(ProgramFile("\\Chords.INI"));
     ChordObject chords(filer);
+    FretboardModel model(chords, filer);
     ViewerHost host;
-    Guitar guitar(chords, filer);
+    Guitar guitar(model);
     guitar.SetHost(&host);
     guitar.setWindowTitle("Tonevane guitar");
 
@@ -57,20 +58,20 @@ int main(int argc, char** argv) {
     if (settings.scale <= 0) settings.scale = 1.8;
     settings.hand = parser.isSet(leftOption) ? -1 : 1;
     settings.picture.clear();
-    guitar.SetCapoFretPosition(static_cast<int16_t>(parser.value(capoOption).toInt()));
+    model.SetCapoFretPosition(static_cast<int16_t>(parser.value(capoOption).toInt()));
     {
         GuitarGraphics graphics(guitar, settings);
         graphics.DisplayGuitar();
     }
-    guitar.FillFretboardWithNotes();
-    guitar.InitialiseStringsSilent(-1);
+    model.FillFretboardWithNotes();
+    model.InitialiseStringsSilent(-1);
     if (parser.isSet(chordOption)) {
         chords.SetRoot(4);  // C
         chords.Subscript = 0;
         chords.SetNotes();
-        guitar.SeeChordNotes(true);
+        model.SeeChordNotes(true);
     }
-    if (parser.isSet(allOption)) guitar.SeeAllNotes(-1);
+    if (parser.isSet(allOption)) model.SeeAllNotes(-1);
     guitar.show();
 
     if (parser.isSet(shotOption)) {

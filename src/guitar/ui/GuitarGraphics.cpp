@@ -76,7 +76,7 @@ GuitarGraphics::GuitarGraphics(Guitar& guitar, const GuitarSettings& settings)
     : m_guitar(guitar), m_settings(settings) {
     const ScreenScale& scale = CurrentScreenScale();
     m_screen = ScreenFactors{scale.X(), scale.PixelX(), scale.PixelY()};
-    m_guitar.SetOrientation(m_settings.hand);
+    m_guitar.Model().SetOrientation(m_settings.hand);
     ReadGeometry();
 }
 
@@ -111,7 +111,7 @@ void GuitarGraphics::SetBackColour(uint32_t colour) {
 void GuitarGraphics::SetOrientation(int16_t h) {
     if (h != 1 && h != -1) return;
     m_settings.hand = h;
-    m_guitar.SetOrientation(h);
+    m_guitar.Model().SetOrientation(h);
     Store().setValue("Guitar size/Left handed", QString::number(h));
 }
 
@@ -119,7 +119,7 @@ void GuitarGraphics::DisplayGuitar() {
     FretboardHost* host = m_guitar.Host();
     m_guitar.hide();
     if (host) host->SetBusyPointer(true);
-    const bool right = m_guitar.Orientation() != -1;
+    const bool right = m_guitar.Model().Orientation() != -1;
     if (host) host->PlaceStringPanel(right);
     const QString suffix = right ? QStringLiteral(".bmp") : QStringLiteral("L.bmp");
     LoadGuitarPicture(suffix);
@@ -131,7 +131,7 @@ void GuitarGraphics::DisplayGuitar() {
     m_detail = QImage();
     m_background = QImage();
     m_guitar.show();
-    m_guitar.SetCapoFretPosition(m_guitar.CapoFretPosition());
+    m_guitar.Model().SetCapoFretPosition(m_guitar.Model().CapoFretPosition());
     if (host) {
         host->PositionCapo();
         host->SetBusyPointer(false);
@@ -156,7 +156,7 @@ void GuitarGraphics::LoadGuitarPicture(const QString& suffix) {
     in.geometry = m_geometry;
     in.scale = m_settings.scale;
     in.screen = m_screen;
-    in.orientation = m_guitar.Orientation() == -1 ? -1 : 1;
+    in.orientation = m_guitar.Model().Orientation() == -1 ? -1 : 1;
     in.pictureWidthTwips = size.width() * TwipsPerPixel(m_screen.tx);
     in.pictureHeightTwips = size.height() * TwipsPerPixel(m_screen.ty);
     in.letterWidth = Guitar::LetterWidthTwips();
