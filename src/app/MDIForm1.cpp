@@ -17,10 +17,10 @@
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
 #include "music/NoteNumber.h"
-#include "sequencer/SequenceClass.h"
 #include "platform/Artwork.h"
 #include "platform/Panel3D.h"
 #include "platform/ScreenScaling.h"
+#include "sequencer/SequenceClass.h"
 
 namespace tonevane {
 
@@ -607,19 +607,6 @@ void MDIForm1::Panel3D3_Click() {
     QCoreApplication::processEvents();
     m_ctx.Dispatcher().FloatingWindowState = kFloatSelectorOpen;
     if (m_hooks.chordSelector) m_hooks.chordSelector();
-}
-
-void MDIForm1::Picture1_GotFocus(int i) {
-    auto& d = m_ctx.Dispatcher();
-    if (d.CurrentTaskNumber == kTaskStandard && d.DemoFlag) return;
-    if (m_ctx.Get<SequenceClass>().Active) return;
-    m_ctx.Get<ChordObject>().SetPointer(static_cast<int16_t>(i + 1));
-    TaskCommand(kCodeShowStored);
-}
-
-void MDIForm1::Standards_GotFocus(int i) {
-    m_ctx.Dispatcher().SelectedStandard = static_cast<int16_t>(i);
-    TaskCommand(kCodeShowStandard);
 }
 
 QPixmap MDIForm1::RootPicture(int index) const {

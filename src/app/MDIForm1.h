@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "base/ScreenScale.h"
 #include "frame/AppContext.h"
 #include "frame/GUIClass.h"
 #include "frame/Language.h"
-#include "base/ScreenScale.h"
 #include "guidance/ExpertClass.h"
 #include "music/ChordObjectListener.h"
 #include "platform/Panel3D.h"
@@ -129,8 +129,6 @@ class MDIForm1 : public QMainWindow,
     void SetSavedTuning(int i, int16_t v) { m_savedTuning.at(i) = v; }
     void Panel3D3_Click();
     // Picture1(i) and Standards(i) receiving the focus (the pictures belong to the tasks).
-    void Picture1_GotFocus(int i);
-    void Standards_GotFocus(int i);
     void PressRootButton(int index);  // as the Root menu does
 
     // Scales the window's own controls to the screen (start-up step 1).
@@ -194,6 +192,9 @@ class MDIForm1 : public QMainWindow,
     // TutorialView
     void ShowTutorial(const std::string& text) override;
     void SetHelpContext(int16_t context, bool alsoFretboard) override;
+    // A task command from a control of the window: the current task's Exec under the busy
+    // pointer.
+    void TaskCommand(int16_t code);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -210,7 +211,6 @@ class MDIForm1 : public QMainWindow,
     void Connect();
     void RootPressed(int index);
     void ChordTypeChosen(int type);
-    void TaskCommand(int16_t code);
     void Tip(QWidget* w, std::function<std::string()> tip);
     void ContextTip(QWidget* w, TaskControl control, int index = 0);
     QPixmap RootPicture(int index) const;

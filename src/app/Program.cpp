@@ -232,10 +232,10 @@ void Program::Build() {
 
     m_standards = new StandardChordPanel(&ctx);
     m_form->SetStandardPanel(m_standards);
-    m_standards->SetPictureChosenHandler([this](int i) { m_form->Standards_GotFocus(i); });
+    m_standards->SetCommandRunner([this](int16_t code) { m_form->TaskCommand(code); });
     m_strip = new ChordStripWidget(&ctx);
     m_form->SetStoredStrip(m_strip);
-    m_strip->SetPictureChosenHandler([this](int i) { m_form->Picture1_GotFocus(i); });
+    m_strip->SetCommandRunner([this](int16_t code) { m_form->TaskCommand(code); });
     new PictureTips(ctx, *m_form, *m_strip, *m_standards);
 
     m_tuner = std::make_unique<TunerWiring>(ctx, *m_form, [this] { return m_guitar; });

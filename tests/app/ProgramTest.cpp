@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QSettings>
 #include <cstdlib>
 #include <fstream>
@@ -13,7 +14,10 @@
 #include "guidance/ExpertClass.h"
 #include "guitar/ui/Guitar.h"
 #include "music/ChordObject.h"
+#include "music/NoteNumber.h"
+#include "sequencer/SequenceClass.h"
 #include "support/TestHome.h"
+#include "tasks/ui/ChordPicture.h"
 
 namespace tonevane {
 namespace {
@@ -31,6 +35,20 @@ class ProgramTest : public ::testing::Test {
     void TearDown() override {
         program.reset();
         unsetenv("TONEVANE_MIDI_LOG");
+    }
+
+    // A left click on a chord picture of the main window, found by its name.
+    void ClickPicture(const char* name) {
+        auto* picture = program->Form().findChild<ChordPicture*>(name);
+        ASSERT_NE(picture, nullptr) << name;
+        const QPointF centre = QRectF(picture->rect()).center();
+        QMouseEvent down(QEvent::MouseButtonPress, centre, picture->mapToGlobal(centre),
+                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(picture, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, centre, picture->mapToGlobal(centre),
+                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(picture, &up);
+        QApplication::processEvents();
     }
 
     test::TestHome home;
@@ -80,6 +98,31 @@ TEST_F(ProgramTest, StartUpEntersStandardChordsShowingCMajorAndAsksForTheDemonst
     EXPECT_TRUE(program->Fretboard().isVisible());
     EXPECT_EQ(form.windowTitle().toStdString(),
               "TONEVANE - Untitled sequence - Standard tuning - E A D G B E");
+}
+
+// The clicks on the standard pictures and on the stored-chord pictures, as the window delivers
+// them: the chosen shape, then the stored chord unless the sequence has the pictures.
+TEST_F(ProgramTest, ClicksOnTheChordPicturesReachTheTasks) {
+    dialogs.AnswerMsgBox(kAnswerNo);
+    program->Start();
+    QApplication::processEvents();
+    AppContext& ctx = program->Context();
+    TaskDispatcher& d = ctx.Dispatcher();
+    ClickPicture("Standards_3");
+    EXPECT_EQ(d.SelectedStandard, 3);
+    auto* chosen = program->Form().findChild<ChordPicture*>("Standards_3");
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_TRUE(chosen->Border());
+
+    d.ExecCurrentTask(kCodeStore);
+    ASSERT_EQ(ctx.Get<ChordObject>().Count(), 1);
+    ctx.Get<SequenceClass>().Active = kTrue;
+    ClickPicture("Picture1_0");
+    EXPECT_EQ(d.CurrentTaskNumber, kTaskStandard);
+    ctx.Get<SequenceClass>().Active = kFalse;
+    ClickPicture("Picture1_0");
+    EXPECT_EQ(d.CurrentTaskNumber, kTaskStored);
+    EXPECT_EQ(ctx.Get<ChordObject>().Selection, 1);
 }
 
 TEST_F(ProgramTest, YesToTheQuestionRunsTheTourBeforeTheWindowIsHandedOver) {

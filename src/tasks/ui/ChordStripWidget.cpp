@@ -80,15 +80,7 @@ ChordPicture* ChordStripWidget::MakePicture(int index) {
     return picture;
 }
 
-void ChordStripWidget::SetPictureChosenHandler(std::function<void(int)> handler) {
-    m_chosen = std::move(handler);
-}
-
 void ChordStripWidget::PictureChosen(int index) {
-    if (m_chosen) {
-        m_chosen(index);
-        return;
-    }
     if (!m_ctx) return;
     TaskDispatcher& dispatcher = m_ctx->Dispatcher();
     if (dispatcher.CurrentTaskNumber == kTaskStandard && dispatcher.DemoFlag) return;
@@ -97,7 +89,10 @@ void ChordStripWidget::PictureChosen(int index) {
     // A picture whose slot was emptied meanwhile shows nothing.
     if (chords.Record(index + 1).IsEmpty()) return;
     chords.SetPointer(static_cast<std::int16_t>(index + 1));
-    dispatcher.ExecCurrentTask(kCodeShowStored);
+    if (m_run)
+        m_run(kCodeShowStored);
+    else
+        dispatcher.ExecCurrentTask(kCodeShowStored);
 }
 
 bool ChordStripWidget::PictureExists(int index) const {

@@ -23,14 +23,13 @@ StandardChordPanel::StandardChordPanel(AppContext* ctx, QWidget* parent)
 }
 
 void StandardChordPanel::PictureChosen(int index) {
-    if (m_chosen) {
-        m_chosen(index);
-        return;
-    }
     if (!m_ctx) return;
     TaskDispatcher& dispatcher = m_ctx->Dispatcher();
     dispatcher.SelectedStandard = static_cast<std::int16_t>(index);
-    dispatcher.ExecCurrentTask(kCodeShowStandard);
+    if (m_run)
+        m_run(kCodeShowStandard);
+    else
+        dispatcher.ExecCurrentTask(kCodeShowStandard);
 }
 
 void StandardChordPanel::resizeEvent(QResizeEvent* event) {

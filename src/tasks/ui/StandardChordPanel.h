@@ -8,25 +8,26 @@
 #include <functional>
 
 #include "frame/AppContext.h"
-#include "tasks/ui/ChordPicture.h"
 #include "tasks/ChordTaskWindows.h"
+#include "tasks/ui/ChordPicture.h"
 
 namespace tonevane {
 
 class StandardChordPanel : public QWidget, public StandardChordPictures {
     Q_OBJECT
   public:
-    // ctx gives the rule of a picture choice (see PictureChosen); may be null in tests.
+    // ctx gives what a picture choice reaches (see PictureChosen); may be null in tests.
     explicit StandardChordPanel(AppContext* ctx, QWidget* parent = nullptr);
 
     ChordPicture* Picture(int index) const { return m_pictures[index]; }
     QLabel* Caption() const { return m_caption; }
 
-    // By default: selected standard picture = index, code 19 to the current task.
-    void SetPictureChosenHandler(std::function<void(int)> handler) {
-        m_chosen = std::move(handler);
-    }
+    // A click on (or the focus in) Standards(i): selected standard picture = i, code 19 to the
+    // current task.
     void PictureChosen(int index);
+    // How that task command runs; the main window wraps it in its busy pointer. Unset, it goes
+    // straight to the dispatcher.
+    void SetCommandRunner(std::function<void(std::int16_t)> run) { m_run = std::move(run); }
 
     // StandardChordPictures
     void SetCaption(const std::string& caption) override;
@@ -51,7 +52,7 @@ class StandardChordPanel : public QWidget, public StandardChordPictures {
     std::array<bool, 5> m_hasDots{};
     std::array<bool, 5> m_leftHanded{};
     QLabel* m_caption;
-    std::function<void(int)> m_chosen;
+    std::function<void(std::int16_t)> m_run;
     double m_captionPoints = 0;  // the caption's font size before fitting
     bool m_fitting = false;
 };
