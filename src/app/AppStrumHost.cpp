@@ -41,6 +41,7 @@ PickSequenceClass& AppStrumHost::Picks() { return m_ctx.Get<PickSequenceClass>()
 StrummerClass& AppStrumHost::Strummer() { return m_ctx.Get<StrummerClass>(); }
 void AppStrumHost::ReleaseStrummer() { m_ctx.Release<StrummerClass>(); }
 FretboardModel& AppStrumHost::Fretboard() { return m_ctx.Get<FretboardModel>(); }
+MainWindowPort& AppStrumHost::Window() { return m_form; }
 
 int AppStrumHost::CurrentTask() const { return m_ctx.Dispatcher().CurrentTaskNumber; }
 
@@ -69,8 +70,6 @@ void AppStrumHost::MoveGuitarBesidePanel(int) {
     m_form.PositionGuitar();
 }
 
-void AppStrumHost::PositionGuitar() { m_form.PositionGuitar(); }
-
 void AppStrumHost::KeepShownChordInView() {
     Guitar* g = m_guitar();
     QWidget* parent = g ? g->parentWidget() : nullptr;
@@ -97,37 +96,12 @@ void AppStrumHost::KeepShownChordInView() {
     if (g->x() > wanted) g->move(wanted, g->y());
 }
 
-void AppStrumHost::EnableTaskEditing(bool on) {
-    m_form.SSPanel2->setEnabled(on);
-    for (QAction* a : {m_form.DeleteM, m_form.RestartM, m_form.DeleteAllM, m_form.StoreM}) {
-        if (a) a->setEnabled(on);
-    }
-}
-
-void AppStrumHost::EnableRootChoice(bool on) { m_form.EnableRootChoice(on); }
-void AppStrumHost::EnableChordChoice(bool on) { m_form.EnableChordChoice(on); }
-void AppStrumHost::EnableSetup(bool on) { m_form.EnableSetup(on); }
-void AppStrumHost::EnableTaskChoice(bool on) { m_form.EnableTaskChoice(on); }
-void AppStrumHost::EnableFileChoice(bool on) { m_form.EnableFileChoice(on); }
-void AppStrumHost::EnableOpenPrint(bool on) { m_form.EnableOpenPrint(on); }
-
 void AppStrumHost::EnableSequencerWindow(bool on) {
     if (CurrentTask() != kSequencerTask) return;
     if (auto task = m_ctx.Dispatcher().HoldCurrentTask()) {
         if (SequencerMembers* s = task->Sequencer()) s->SetEnabled(on);
     }
 }
-
-void AppStrumHost::ClearChordHeading() { m_form.Label3->setText(QString()); }
-
-void AppStrumHost::PressRootButton(int index) { m_form.PressRootButton(index); }
-
-void AppStrumHost::PressStringButton(int index) {
-    if (index < 0 || index >= 6 || !m_form.SSRibbon1[index]) return;
-    m_form.SSRibbon1[index]->SetValue(!m_form.SSRibbon1[index]->Value());
-}
-
-void AppStrumHost::WriteNotes(bool known) { m_form.WriteNotes(known); }
 
 void AppStrumHost::MakeFreeCellCurrent() {
     SequenceClass& seq = m_ctx.Get<SequenceClass>();
@@ -186,7 +160,7 @@ StrumPanelWiring::StrumPanelWiring(AppContext& ctx, MDIForm1& form, std::functio
       m_host(ctx, form, std::move(guitar)),
       m_controller(m_host, ctx.Get<StrumOutline>()) {
     m_panel = new StrumPanel(m_controller);
-    m_panel->SetTipHandler([this](const std::string& tip) { m_form.SetTip(tip); });
+    m_panel->SetTipHandler([this](const std::string& tip) { m_form.ShowTip(tip); });
     m_form.SetStrumPanel(m_panel);
 }
 

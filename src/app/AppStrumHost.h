@@ -32,6 +32,7 @@ class AppStrumHost : public StrumPanelHost, public StrumList1 {
     StrumPlacementHost& Placement() override { return m_placement; }
     StrumPlayer& Player() override { return m_player; }
     FretboardModel& Fretboard() override;
+    MainWindowPort& Window() override;
     StrumEditorLink* Editor() override { return m_editor; }
     int CurrentTask() const override;
     bool SequencerActive() const override;
@@ -41,20 +42,8 @@ class AppStrumHost : public StrumPanelHost, public StrumList1 {
     int ClosedPanelWidth() const override { return m_closedWidth; }
     void SetPanelWidth(int twips) override;
     void MoveGuitarBesidePanel(int panelTwips) override;
-    void PositionGuitar() override;
     void KeepShownChordInView() override;
-    void EnableTaskEditing(bool on) override;
-    void EnableRootChoice(bool on) override;
-    void EnableChordChoice(bool on) override;
-    void EnableSetup(bool on) override;
-    void EnableTaskChoice(bool on) override;
-    void EnableFileChoice(bool on) override;
-    void EnableOpenPrint(bool on) override;
     void EnableSequencerWindow(bool on) override;
-    void ClearChordHeading() override;
-    void PressRootButton(int index) override;
-    void PressStringButton(int index) override;
-    void WriteNotes(bool known) override;
     void MakeFreeCellCurrent() override;
     int ChordSubscript() const override;
     void SetChordSubscript(int type) override;

@@ -89,7 +89,7 @@ void AppTunerHost::ShowTunerPanel(bool shown) { m_form.ShowTunerPanel(shown); }
 void AppTunerHost::SetFloodPercent(int percent) {
     if (m_panel) m_panel->Panel3D7->SetFloodPercent(percent);
 }
-void AppTunerHost::ShowTip(const std::string& text) { m_form.SetTip(text); }
+void AppTunerHost::ShowTip(const std::string& text) { m_form.ShowTip(text); }
 void AppTunerHost::SelectTab(int tab) { m_form.SSTab1->setCurrentIndex(tab); }
 void AppTunerHost::SetBusyPointer(bool busy) { m_form.SetBusyPointer(busy); }
 void AppTunerHost::ProcessEvents() { QCoreApplication::processEvents(); }
@@ -146,7 +146,7 @@ TunerWiring::TunerWiring(AppContext& ctx, MDIForm1& form, std::function<Guitar*(
     : m_ctx(ctx), m_form(form), m_host(ctx, form, std::move(guitar)), m_controls(ctx, m_host) {
     m_panel = new TunerPanel();
     m_panel->SetControls(&m_controls);
-    m_panel->SetTipHandler([this](const std::string& tip) { m_form.SetTip(tip); });
+    m_panel->SetTipHandler([this](const std::string& tip) { m_form.ShowTip(tip); });
     m_host.SetPanel(m_panel);
     m_form.SetTunerPanel(m_panel);
 }

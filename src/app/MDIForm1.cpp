@@ -472,7 +472,7 @@ void MDIForm1::Connect() {
         m_ctx.Dispatcher().PendingCommand = kCodeSound;
         m_ctx.Dispatcher().DispatchCommand();
         // The tip names what the next click does.
-        if (Sound->underMouse()) SetTip(SoundButtonTip(SoundMenu->text().toStdString()));
+        if (Sound->underMouse()) ShowTip(SoundButtonTip(SoundMenu->text().toStdString()));
     });
     for (int i = 0; i < 6; ++i)
         connect(SSRibbon1[i], &QAbstractButton::clicked, this, [this, i] {
@@ -501,7 +501,7 @@ void MDIForm1::Connect() {
         const auto task = m_ctx.Dispatcher().HoldCurrentTask();
         Copy2M->setEnabled(task && task->HasCopy());
         PasteM->setEnabled(task && task->HasPaste());
-        SetTip(TabStripTip(SSTab1->currentIndex()));
+        ShowTip(TabStripTip(SSTab1->currentIndex()));
     });
     connect(&Timer1, &QTimer::timeout, this, [this] {
         Timer1.stop();
@@ -557,7 +557,7 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
         QObject* target = watched == List1->viewport() ? List1 : watched;
         for (auto& [w, tip] : m_tips)
             if (w == target) {
-                SetTip(tip());
+                ShowTip(tip());
                 break;
             }
         for (auto& [w, control, index] : m_contextTips)
@@ -607,6 +607,43 @@ void MDIForm1::Panel3D3_Click() {
     QCoreApplication::processEvents();
     m_ctx.Dispatcher().FloatingWindowState = kFloatSelectorOpen;
     if (m_hooks.chordSelector) m_hooks.chordSelector();
+}
+
+void MDIForm1::ClearChordHeading() { Label3->setText(QString()); }
+void MDIForm1::SetRootPictureVisible(bool visible) { Image1->setVisible(visible); }
+void MDIForm1::PressStringButton(int index) {
+    if (index < 0 || index >= 6 || !SSRibbon1[index]) return;
+    SSRibbon1[index]->SetValue(!SSRibbon1[index]->Value());
+}
+void MDIForm1::RaiseChordTypePanel() { Panel3D3->SetOuterBevel(Panel3D::Bevel::Raised); }
+void MDIForm1::List1Clear() { List1->clear(); }
+int MDIForm1::List1ListIndex() { return List1->currentRow(); }
+void MDIForm1::SetList1Yellow() {
+    QPalette p = List1->palette();
+    p.setColor(QPalette::Base, QColor(255, 255, 0));
+    List1->setPalette(p);
+}
+void MDIForm1::EnableList1(bool enabled) { List1->setEnabled(enabled); }
+void MDIForm1::SetSaverCaption(const std::string& caption) { Saver->setText(Q(caption)); }
+void MDIForm1::MoveSaverToStrummerLeft() { Saver->move(StrummerButton->x(), Saver->y()); }
+void MDIForm1::EnableSaver(bool enabled) { Saver->setEnabled(enabled); }
+void MDIForm1::EnableDeleteButtons(bool enabled) {
+    for (RibbonButton* b : {Deleter, DeleteAll}) {
+        b->setEnabled(enabled);
+        b->SetCaptionStyle(enabled ? 2 : 3);
+    }
+    DeleteM->setEnabled(enabled);
+    DeleteAllM->setEnabled(enabled);
+}
+void MDIForm1::SetDeleteAllCaptions(const std::string& button, const std::string& menuItem) {
+    DeleteAll->setText(Q(button));
+    DeleteAllM->setText(Q(menuItem));
+}
+void MDIForm1::EnableTaskEditing(bool on) {
+    SSPanel2->setEnabled(on);
+    for (QAction* a : {DeleteM, RestartM, DeleteAllM, StoreM}) {
+        if (a) a->setEnabled(on);
+    }
 }
 
 QPixmap MDIForm1::RootPicture(int index) const {
@@ -773,7 +810,7 @@ void MDIForm1::SetBusyPointer(bool busy) {
         QGuiApplication::restoreOverrideCursor();
 }
 
-void MDIForm1::SetTip(const std::string& text) { Label1->setText(Q(text)); }
+void MDIForm1::ShowTip(const std::string& text) { Label1->setText(Q(text)); }
 
 void MDIForm1::FillChordMenus(const std::vector<std::string>& major,
                               const std::vector<std::string>& minor,

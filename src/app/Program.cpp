@@ -85,7 +85,8 @@ class PictureTips : public QObject {
             static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
         if (event->type() != QEvent::Enter) return false;
         for (int i = 0; i < 5; ++i)
-            if (watched == m_standards.Picture(i)) m_form.SetTip(ControlTip(TipControl::Standards));
+            if (watched == m_standards.Picture(i))
+                m_form.ShowTip(ControlTip(TipControl::Standards));
         for (int i = 0; i < 16; ++i)
             if (m_strip.Picture(i) && watched == m_strip.Picture(i))
                 m_ctx.Dispatcher().ContextMovesCurrentTask(TaskControl::Picture1, i);
@@ -146,7 +147,7 @@ class ProgramSound : public SoundListener, public MidiDialogHost {
     }
     int CurrentTask() const override { return ctx.Dispatcher().CurrentTaskNumber; }
     void ShowTip(int tipText, int tutorialText) override {
-        if (form) form->SetTip(Text(tipText));
+        if (form) form->ShowTip(Text(tipText));
         if (tutorialText) ctx.Get<ExpertClass>().MainMessage(Text(tutorialText), false);
     }
 
@@ -245,7 +246,7 @@ void Program::Build() {
     m_tasks = std::make_unique<ChordTaskSet>(ctx, *this);
     m_namer = std::make_unique<AnonChordsNamer>(ctx, m_form.get());
     m_tasks->Env().SetNamingDialog(m_namer.get());
-    m_selector = std::make_unique<ChordSelector>(ctx, *this, m_form.get());
+    m_selector = std::make_unique<ChordSelector>(ctx, *m_form, m_form.get());
     WireHooks();
 }
 
@@ -511,7 +512,7 @@ void Program::SetReady() { m_ctx.Dispatcher().Ready = true; }
 
 int Program::CurrentTask() { return m_ctx.Dispatcher().CurrentTaskNumber; }
 void Program::CallTaskHelp() { m_ctx.Dispatcher().HelpCurrentTask(); }
-void Program::ShowTip(const std::string& text) { m_form->SetTip(text); }
+void Program::ShowTip(const std::string& text) { m_form->ShowTip(text); }
 
 void Program::SetStringButton(int string, uint32_t colour, bool enabled) {
     if (string < 1 || string > 6) return;
@@ -556,39 +557,7 @@ void Program::UpdateTitle() {
 
 // --- ChordTaskWindows ---
 
-void Program::WriteNotes(bool known) { m_form->WriteNotes(known); }
-void Program::SetRootPictureVisible(bool visible) { m_form->Image1->setVisible(visible); }
-void Program::PressRootButton(int index) { m_form->PressRootButton(index); }
 int Program::TuningListIndex() { return m_tuner->TuningListIndex(); }
-void Program::List1Clear() { m_form->List1->clear(); }
-int Program::List1ListIndex() { return m_form->List1->currentRow(); }
-void Program::SetList1Yellow() {
-    QPalette p = m_form->List1->palette();
-    p.setColor(QPalette::Base, QColor(255, 255, 0));
-    m_form->List1->setPalette(p);
-}
-void Program::EnableList1(bool enabled) { m_form->List1->setEnabled(enabled); }
-void Program::SetSaverCaption(const std::string& caption) {
-    m_form->Saver->setText(QString::fromStdString(caption));
-}
-void Program::MoveSaverToStrummerLeft() {
-    m_form->Saver->move(m_form->StrummerButton->x(), m_form->Saver->y());
-}
-void Program::EnableSaver(bool enabled) { m_form->Saver->setEnabled(enabled); }
-void Program::EnableDeleteButtons(bool enabled) {
-    for (RibbonButton* b : {m_form->Deleter, m_form->DeleteAll}) {
-        b->setEnabled(enabled);
-        b->SetCaptionStyle(enabled ? 2 : 3);
-    }
-    m_form->DeleteM->setEnabled(enabled);
-    m_form->DeleteAllM->setEnabled(enabled);
-}
-void Program::SetDeleteAllCaptions(const std::string& button, const std::string& menuItem) {
-    m_form->DeleteAll->setText(QString::fromStdString(button));
-    m_form->DeleteAllM->setText(QString::fromStdString(menuItem));
-}
-void Program::SetTipLine(const std::string& text) { m_form->SetTip(text); }
-void Program::RaiseChordTypePanel() { m_form->Panel3D3->SetOuterBevel(Panel3D::Bevel::Raised); }
 void Program::ResetStrumState() {
     m_ctx.Release<PickSequenceClass>();
     m_strums->ResetStrumSettings();

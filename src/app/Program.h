@@ -109,21 +109,7 @@ class Program : public DispatcherHost,
     int AvailableWidthTwips() override;
 
     // ChordTaskWindows
-    void WriteNotes(bool known) override;
-    void SetRootPictureVisible(bool visible) override;
-    void PressRootButton(int index) override;
     int TuningListIndex() override;
-    void List1Clear() override;
-    int List1ListIndex() override;
-    void SetList1Yellow() override;
-    void EnableList1(bool enabled) override;
-    void SetSaverCaption(const std::string& caption) override;
-    void MoveSaverToStrummerLeft() override;
-    void EnableSaver(bool enabled) override;
-    void EnableDeleteButtons(bool enabled) override;
-    void SetDeleteAllCaptions(const std::string& button, const std::string& menuItem) override;
-    void SetTipLine(const std::string& text) override;
-    void RaiseChordTypePanel() override;
     void ResetStrumState() override;
     void ReleaseStrummer() override;
     StoredChordPictures& Picture1() override;

@@ -4,7 +4,7 @@
 #include "base/Dialogs.h"
 #include "base/StringTable.h"
 #include "frame/AppContext.h"
-#include "frame/GUIClass.h"
+#include "frame/MainWindowPort.h"
 #include "guidance/ExpertClass.h"
 #include "guitar/FretboardModel.h"
 #include "guitar/TunerHost.h"
@@ -44,7 +44,7 @@ GuitarTuning::GuitarTuning(AppContext& ctx, TunerHost& host) : m_ctx(ctx), m_hos
 }
 
 void GuitarTuning::StartTuner() {
-    if (GUIClass* gui = m_ctx.Gui()) {
+    if (MainWindowPort* gui = m_ctx.Gui()) {
         gui->EnableSetup(false);
         gui->EnableTaskChoice(false);
         gui->EnableRootChoice(false);
@@ -59,7 +59,7 @@ void GuitarTuning::StartTuner() {
     m_host.ProcessEvents();
     m_ctx.Dispatcher().TuningFlag = true;
     Change();
-    if (GUIClass* gui = m_ctx.Gui()) gui->PositionGuitar();
+    if (MainWindowPort* gui = m_ctx.Gui()) gui->PositionGuitar();
     m_host.ShowStandardPanel();
     m_host.ProcessEvents();
     // Both act as clicks: the high string starts repeating.
@@ -70,7 +70,7 @@ void GuitarTuning::StartTuner() {
 }
 
 void GuitarTuning::StopTuner(bool& changeTask) {
-    if (GUIClass* gui = m_ctx.Gui()) {
+    if (MainWindowPort* gui = m_ctx.Gui()) {
         gui->EnableFileChoice(true);
         gui->EnableOpenPrint(true);
     }
@@ -87,14 +87,14 @@ void GuitarTuning::StopTuner(bool& changeTask) {
     m_host.StopTimer2();
     m_host.ProcessEvents();
     m_host.ShowTunerPanel(false);
-    if (GUIClass* gui = m_ctx.Gui()) gui->PositionGuitar();
+    if (MainWindowPort* gui = m_ctx.Gui()) gui->PositionGuitar();
     changeTask = m_ctx.Dispatcher().CurrentTaskNumber != m_task &&
                  m_host.TuningListIndex() != kStandardTuning;
     m_ctx.Dispatcher().TuningFlag = false;
     // Outside the tuner the tuning stays as it is.
     EnablePegs(false);
     ArrangeWindowsForTuner(true);
-    if (GUIClass* gui = m_ctx.Gui()) gui->EnableSetup(true);
+    if (MainWindowPort* gui = m_ctx.Gui()) gui->EnableSetup(true);
 
     m_ctx.Get<SequenceClass>().SetPointer(m_cell);
     auto& chords = m_ctx.Get<ChordObject>();
@@ -242,7 +242,7 @@ void GuitarTuning::ShowOpenStrings() {
     chords.FillBaseFromStore();
     if (success != kFalse) {
         m_openStringRemark = Text(273);
-    } else if (GUIClass* gui = m_ctx.Gui()) {
+    } else if (MainWindowPort* gui = m_ctx.Gui()) {
         gui->EnableRootChoice(false);
         gui->EnableChordChoice(false);
     }

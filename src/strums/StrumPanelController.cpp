@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/StringTable.h"
+#include "frame/MainWindowPort.h"
 #include "guitar/FretboardModel.h"
 #include "strums/PickSequenceClass.h"
 #include "strums/StrumPanelHost.h"
@@ -118,14 +119,14 @@ void StrumPanelController::Init() {
         m_host.MoveGuitarBesidePanel(OpenWidth());
     const bool standard = m_host.CurrentTask() == kStandardChordsTask;
     if (!standard) {
-        m_host.EnableTaskEditing(false);
-        m_host.EnableRootChoice(false);
-        m_host.EnableChordChoice(false);
+        m_host.Window().EnableTaskEditing(false);
+        m_host.Window().EnableRootChoice(false);
+        m_host.Window().EnableChordChoice(false);
     }
-    m_host.EnableSetup(false);
-    m_host.EnableTaskChoice(false);
-    m_host.EnableFileChoice(false);
-    m_host.EnableOpenPrint(false);
+    m_host.Window().EnableSetup(false);
+    m_host.Window().EnableTaskChoice(false);
+    m_host.Window().EnableFileChoice(false);
+    m_host.Window().EnableOpenPrint(false);
     if (m_host.Player().MIDIToggle()) m_host.Player().StartStopStrum();
     m_host.MakeFreeCellCurrent();
 
@@ -148,7 +149,7 @@ void StrumPanelController::Init() {
     m_host.SetChordRoot(chord.Root);
     settings.SavedTuning = false;
     if (standard) {
-        m_host.PressRootButton(kRootButtonE);
+        m_host.Window().PressRootButton(kRootButtonE);
     } else {
         for (int s = 1; s <= 6; ++s) {
             settings.SavedOpenStrings[s] = m_host.Fretboard().OpenString(s);
@@ -159,7 +160,7 @@ void StrumPanelController::Init() {
         for (int s = 1; s <= 6; ++s) m_host.SetStringNote(s, chord.Notes[s], chord.Frets[s], 0);
         m_host.FillBaseFromStore();
         m_host.Fretboard().SeeChordNotes(false);
-        m_host.WriteNotes(true);
+        m_host.Window().WriteNotes(true);
         m_host.Fretboard().AutoHoldString(0);
     }
     // A capo moves the practice chord up the neck, under the panel of a right-handed guitar.
@@ -313,7 +314,7 @@ void StrumPanelController::SSCommand3_Click() { m_host.RaiseStrumCommand(); }
 
 void StrumPanelController::SSCommand3_KeyDown(int keyCode) {
     if (keyCode < kFirstDigitKey || keyCode > kLastDigitKey) return;
-    m_host.PressStringButton(keyCode - kFirstDigitKey);
+    m_host.Window().PressStringButton(keyCode - kFirstDigitKey);
     m_host.Player().PlayNote(m_host.StringNote(keyCode - kFirstDigitKey + 1), true);
 }
 
@@ -336,7 +337,7 @@ void StrumPanelController::CloseStrumPanel() {
     if (!IsOpen()) return;
     const bool standard = m_host.CurrentTask() == kStandardChordsTask;
     m_host.SetPanelWidth(m_host.ClosedPanelWidth());
-    if (!m_host.SequencerActive()) m_host.PositionGuitar();
+    if (!m_host.SequencerActive()) m_host.Window().PositionGuitar();
     if (StrumEditorLink* editor = m_host.Editor()) editor->Unload();
     m_host.Fretboard().SeeAllNotes(0);
     StrummerClass& strummer = m_host.Strummer();
@@ -351,12 +352,12 @@ void StrumPanelController::CloseStrumPanel() {
     }
     m_host.Player().SetMIDIToggle(true);
     m_host.Player().StartStopStrum();
-    m_host.ClearChordHeading();
-    if (!standard) m_host.EnableTaskEditing(true);
-    m_host.EnableSetup(true);
-    m_host.EnableTaskChoice(true);
-    m_host.EnableFileChoice(true);
-    m_host.EnableOpenPrint(true);
+    m_host.Window().ClearChordHeading();
+    if (!standard) m_host.Window().EnableTaskEditing(true);
+    m_host.Window().EnableSetup(true);
+    m_host.Window().EnableTaskChoice(true);
+    m_host.Window().EnableFileChoice(true);
+    m_host.Window().EnableOpenPrint(true);
     m_state = StrumPanelState::Closed;
     m_combo2 = kSelectStrum;
     // Half-tempo practice belongs to the open panel; strumming after it is at the set tempo.

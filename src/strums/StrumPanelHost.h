@@ -8,6 +8,7 @@
 namespace tonevane {
 
 class FretboardModel;
+class MainWindowPort;
 class PickSequenceClass;
 class StrummerClass;
 class StrumPlacementHost;
@@ -50,6 +51,8 @@ class StrumPanelHost {
     virtual StrumPlayer& Player() = 0;
     // The computer guitar's model (tuning, capo, hand, markers).
     virtual FretboardModel& Fretboard() = 0;
+    // The main window (its control groups, chord heading, root and string buttons).
+    virtual MainWindowPort& Window() = 0;
     // The strum editor, or nullptr while there is none.
     virtual StrumEditorLink* Editor() = 0;
 
@@ -65,23 +68,10 @@ class StrumPanelHost {
     virtual void SetPanelWidth(int twips) = 0;  // Picture4
     // Left-handed and not in the sequencer: fretboard left = screen width - its width - panel.
     virtual void MoveGuitarBesidePanel(int panelTwips) = 0;
-    virtual void PositionGuitar() = 0;  // GUIClass.PositionGuitar
     // Right-handed: the widened panel covers the guitar's body end; moves the guitar left as far
     // as needed for the shown chord's markers to stand clear of it (PositionGuitar puts it back).
     virtual void KeepShownChordInView() = 0;
-    // SSPanel2 and the menu items DeleteM, RestartM, DeleteAllM, StoreM.
-    virtual void EnableTaskEditing(bool on) = 0;
-    virtual void EnableRootChoice(bool on) = 0;
-    virtual void EnableChordChoice(bool on) = 0;
-    virtual void EnableSetup(bool on) = 0;
-    virtual void EnableTaskChoice(bool on) = 0;
-    virtual void EnableFileChoice(bool on) = 0;
-    virtual void EnableOpenPrint(bool on) = 0;
     virtual void EnableSequencerWindow(bool on) = 0;
-    virtual void ClearChordHeading() = 0;           // Label3
-    virtual void PressRootButton(int index) = 0;    // GroupPush3D1(index) and its click
-    virtual void PressStringButton(int index) = 0;  // SSRibbon1(index), 0 = string 1
-    virtual void WriteNotes(bool known) = 0;        // MDIForm1.WriteNotes
 
     // The chord sequence and the chord store.
     // Cell 0 current, record 0 the current chord record, selection Start = Finish = 0.

@@ -5,6 +5,7 @@
 #include "base/AsciiText.h"
 #include "base/Dialogs.h"
 #include "base/StringTable.h"
+#include "frame/MainWindowPort.h"
 #include "guitar/FretboardModel.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
@@ -83,7 +84,7 @@ void ChordStoring::DeleteCurrentSlot() {
             strip.RemovePicture(index);
         }
     }
-    m_env.Windows().EnableDeleteButtons(false);
+    m_env.Window().EnableDeleteButtons(false);
     chords.SetName("");
     m_env.Sequence().RemoveChord(static_cast<std::int16_t>(slot));
     // A slot that was already free is not counted twice (Delete all walks free slots too).
@@ -143,10 +144,10 @@ void ChordStoring::ShowCurrentSlot() {
         strip.SetPictureBorder(i, i == chords.Selection - 1);
     }
     chords.FillBaseFromStore();
-    windows.WriteNotes(false);
+    m_env.Window().WriteNotes(false);
     m_env.Fretboard().SeeChordNotes(false);
     m_env.Fretboard().AutoHoldString(0);
-    windows.EnableDeleteButtons(true);
+    m_env.Window().EnableDeleteButtons(true);
 }
 
 }  // namespace tonevane

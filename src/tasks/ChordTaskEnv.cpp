@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "base/Dialogs.h"
-#include "frame/GUIClass.h"
+#include "frame/MainWindowPort.h"
 #include "guidance/ExpertClass.h"
 #include "guitar/FretboardModel.h"
 #include "music/ChordFiler.h"
@@ -21,8 +21,8 @@ SequenceClass& ChordTaskEnv::Sequence() { return m_ctx.Get<SequenceClass>(); }
 ExpertClass& ChordTaskEnv::Expert() { return m_ctx.Get<ExpertClass>(); }
 FretboardModel& ChordTaskEnv::Fretboard() { return m_ctx.Get<FretboardModel>(); }
 
-GUIClass& ChordTaskEnv::Gui() {
-    if (!m_ctx.Gui()) throw std::logic_error("chord tasks: the context has no GUIClass");
+MainWindowPort& ChordTaskEnv::Window() {
+    if (!m_ctx.Gui()) throw std::logic_error("chord tasks: the context has no main window");
     return *m_ctx.Gui();
 }
 

@@ -16,7 +16,7 @@ class ChordObject;
 class ChordFiler;
 class SequenceClass;
 class ExpertClass;
-class GUIClass;
+class MainWindowPort;
 class DispatcherHost;
 class FretboardModel;
 
@@ -40,7 +40,7 @@ class ChordTaskEnv {
     SequenceClass& Sequence();
     ExpertClass& Expert();
     FretboardModel& Fretboard();
-    GUIClass& Gui();  // throws std::logic_error when the context has none
+    MainWindowPort& Window();  // throws std::logic_error when the context has none
     TaskDispatcher& Dispatcher() { return m_ctx.Dispatcher(); }
     DispatcherHost& Host();  // throws std::logic_error when the dispatcher has none
 

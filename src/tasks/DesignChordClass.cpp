@@ -5,7 +5,7 @@
 #include "base/CommandCodes.h"
 #include "base/Dialogs.h"
 #include "base/StringTable.h"
-#include "frame/GUIClass.h"
+#include "frame/MainWindowPort.h"
 #include "guidance/ExpertClass.h"
 #include "guitar/FretboardModel.h"
 #include "music/ChordFiler.h"
@@ -15,7 +15,7 @@
 
 namespace tonevane {
 
-void ChordTaskTip(ChordTaskWindows& windows, TaskControl control, bool withBacker, bool withList) {
+void ChordTaskTip(MainWindowPort& window, TaskControl control, bool withBacker, bool withList) {
     int text = 0;
     switch (control) {
         case TaskControl::List1:
@@ -36,7 +36,7 @@ void ChordTaskTip(ChordTaskWindows& windows, TaskControl control, bool withBacke
         default:
             break;
     }
-    if (text) windows.SetTipLine(Text(text));
+    if (text) window.ShowTip(Text(text));
 }
 
 void DesignChordClass::Exec() {
@@ -50,7 +50,7 @@ void DesignChordClass::Exec() {
             m_env.Fretboard().CancelChordNotes();
             m_env.Chords().SetNotes();
             m_env.Fretboard().SeeChordNotes(true);
-            windows.WriteNotes(true);
+            m_env.Window().WriteNotes(true);
             break;
         case kCodeRestart:
             StartDesignAgain();
@@ -69,10 +69,10 @@ void DesignChordClass::Exec() {
 
 void DesignChordClass::Initialize() {
     ChordTaskWindows& windows = m_env.Windows();
-    GUIClass& gui = m_env.Gui();
+    GUIClass& gui = m_env.Window();
     m_env.MakeWorkingChordCurrent();
-    windows.SetSaverCaption(Text(127));
-    windows.MoveSaverToStrummerLeft();
+    m_env.Window().SetSaverCaption(Text(127));
+    m_env.Window().MoveSaverToStrummerLeft();
     gui.VisibleControls(false, false, true, false, kTrue);
     gui.ShowAllChordButtons(false);
     gui.EnableChordChoice(true);
@@ -84,8 +84,8 @@ void DesignChordClass::Initialize() {
 void DesignChordClass::StartDesignAgain() {
     ChordTaskWindows& windows = m_env.Windows();
     m_env.Fretboard().InitialiseStringsSilent(kStringNoNote);
-    m_env.Gui().EnableRootChoice(true);
-    windows.PressRootButton(m_env.Chords().Root() - 1);
+    m_env.Window().EnableRootChoice(true);
+    m_env.Window().PressRootButton(m_env.Chords().Root() - 1);
     windows.EnableFretboard(true);
 }
 
@@ -131,7 +131,7 @@ void DesignChordClass::Help() {
 }
 
 void DesignChordClass::ContextMoves(TaskControl control, int index) {
-    ChordTaskTip(m_env.Windows(), control, true, false);
+    ChordTaskTip(m_env.Window(), control, true, false);
 }
 
 }  // namespace tonevane

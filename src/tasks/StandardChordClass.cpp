@@ -5,7 +5,7 @@
 #include "base/CommandCodes.h"
 #include "base/Dialogs.h"
 #include "base/StringTable.h"
-#include "frame/GUIClass.h"
+#include "frame/MainWindowPort.h"
 #include "guidance/ExpertClass.h"
 #include "guitar/FretboardModel.h"
 #include "music/ChordFiler.h"
@@ -69,14 +69,14 @@ bool StandardChordClass::CheckTuning() {
 
 void StandardChordClass::Initialize() {
     ChordTaskWindows& windows = m_env.Windows();
-    GUIClass& gui = m_env.Gui();
+    GUIClass& gui = m_env.Window();
     m_env.Expert().Init("022 216 023", kHelpStandard);
     m_env.MakeWorkingChordCurrent();
     m_env.Chords().SetName("");
     windows.Standards().SetCaption(Text(272));
     gui.ShowAllChordButtons(true);
-    windows.SetSaverCaption(Text(127));
-    windows.MoveSaverToStrummerLeft();
+    m_env.Window().SetSaverCaption(Text(127));
+    m_env.Window().MoveSaverToStrummerLeft();
     gui.VisibleControls(false, false, false, false, kTrue);
     gui.EnableChordChoice(true);
     gui.EnableTaskChoice(true);
@@ -88,7 +88,7 @@ void StandardChordClass::Initialize() {
     windows.SelectStandardTuning();
     chords.Subscript = type;
     chords.SetRoot(root);
-    windows.PressRootButton(root - 1);
+    m_env.Window().PressRootButton(root - 1);
     m_env.DoEvents();
 }
 
@@ -100,7 +100,7 @@ void StandardChordClass::SelectAllChordButtons(bool all) {
     TaskDispatcher& dispatcher = m_env.Dispatcher();
     const int capo = m_env.Fretboard().CapoFretPosition();
     const bool leftHanded = m_env.Fretboard().Orientation() == -1;
-    windows.EnableSaver(false);
+    m_env.Window().EnableSaver(false);
     if (all) {
         int first = -1;
         for (int i = 0; i < 5; ++i) {
@@ -143,9 +143,9 @@ void StandardChordClass::SelectAllChordButtons(bool all) {
     m_env.Fretboard().CancelChordNotes();
     chords.SetNotes();
     m_env.Fretboard().SeeChordNotes(false);
-    windows.WriteNotes(true);
+    m_env.Window().WriteNotes(true);
     m_env.Fretboard().AutoHoldString(0);
-    windows.EnableSaver(true);
+    m_env.Window().EnableSaver(true);
 }
 
 void StandardChordClass::Help() {
@@ -169,7 +169,7 @@ void StandardChordClass::Help() {
 }
 
 void StandardChordClass::ContextMoves(TaskControl control, int index) {
-    ChordTaskTip(m_env.Windows(), control, false, false);
+    ChordTaskTip(m_env.Window(), control, false, false);
 }
 
 }  // namespace tonevane

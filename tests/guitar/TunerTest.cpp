@@ -17,7 +17,7 @@
 #include "base/ScriptedDialogs.h"
 #include "base/StringTable.h"
 #include "frame/AppContext.h"
-#include "frame/GUIClass.h"
+#include "frame/MainWindowPort.h"
 #include "guidance/ExpertClass.h"
 #include "guitar/FretboardLayout.h"
 #include "guitar/FretboardModel.h"
@@ -37,7 +37,7 @@ namespace {
 
 using Strings = std::array<int16_t, 6>;
 
-struct FakeGui : GUIClass {
+struct FakeGui : MainWindowPort {
     bool taskChoice = true, fileChoice = true, openPrint = true, chordButtons = true, setup = true,
          chordChoice = true, rootChoice = true;
     int positioned = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/MainWindowPort.h"
 #include "guitar/FretboardModel.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
@@ -69,9 +70,42 @@ class FakePlayer : public StrumPlayer {
     std::vector<std::string>& m_log;
 };
 
+// The main window as the strum panel uses it, writing into the host's log.
+class LoggingWindow : public MainWindowPort {
+  public:
+    explicit LoggingWindow(std::vector<std::string>& log) : m_log(log) {}
+
+    void PositionGuitar() override { m_log.push_back("PositionGuitar"); }
+    void EnableTaskEditing(bool on) override { Enable("TaskEditing", on); }
+    void EnableRootChoice(bool on) override { Enable("RootChoice", on); }
+    void EnableChordChoice(bool on) override { Enable("ChordChoice", on); }
+    void EnableSetup(bool on) override { Enable("Setup", on); }
+    void EnableTaskChoice(bool on) override { Enable("TaskChoice", on); }
+    void EnableFileChoice(bool on) override { Enable("FileChoice", on); }
+    void EnableOpenPrint(bool on) override { Enable("OpenPrint", on); }
+    void ShowAllChordButtons(bool) override {}
+    void VisibleControls(bool, bool, bool, bool, std::int16_t) override {}
+    void ClearChordHeading() override { m_log.push_back("ClearChordHeading"); }
+    void PressRootButton(int index) override {
+        m_log.push_back("PressRootButton " + std::to_string(index));
+    }
+    void PressStringButton(int index) override {
+        m_log.push_back("PressStringButton " + std::to_string(index));
+    }
+    void WriteNotes(bool known) override {
+        m_log.push_back(known ? "WriteNotes 1" : "WriteNotes 0");
+    }
+
+  private:
+    void Enable(const std::string& what, bool on) {
+        m_log.push_back("Enable" + what + (on ? " 1" : " 0"));
+    }
+    std::vector<std::string>& m_log;
+};
+
 class FakeStrumHost : public StrumPanelHost {
   public:
-    FakeStrumHost() : player(log) {}
+    FakeStrumHost() : player(log), window(log) {}
     static constexpr int kStandard[7] = {0, 8, 13, 18, 23, 27, 32};
 
     std::vector<std::string> log;
@@ -83,6 +117,7 @@ class FakeStrumHost : public StrumPanelHost {
     int strummerReleases = 0;
     RecordingPlacement placement;
     FakePlayer player;
+    LoggingWindow window;
     StrumEditorLink* editor = nullptr;
 
     int task = 1;
@@ -115,6 +150,7 @@ class FakeStrumHost : public StrumPanelHost {
     StrumPlacementHost& Placement() override { return placement; }
     StrumPlayer& Player() override { return player; }
     FretboardModel& Fretboard() override { return fretboard; }
+    MainWindowPort& Window() override { return window; }
     StrumEditorLink* Editor() override { return editor; }
 
     int CurrentTask() const override { return task; }
@@ -128,24 +164,8 @@ class FakeStrumHost : public StrumPanelHost {
     void MoveGuitarBesidePanel(int twips) override {
         log.push_back("MoveGuitarBesidePanel " + std::to_string(twips));
     }
-    void PositionGuitar() override { log.push_back("PositionGuitar"); }
     void KeepShownChordInView() override { log.push_back("KeepShownChordInView"); }
-    void EnableTaskEditing(bool on) override { Enable("TaskEditing", on); }
-    void EnableRootChoice(bool on) override { Enable("RootChoice", on); }
-    void EnableChordChoice(bool on) override { Enable("ChordChoice", on); }
-    void EnableSetup(bool on) override { Enable("Setup", on); }
-    void EnableTaskChoice(bool on) override { Enable("TaskChoice", on); }
-    void EnableFileChoice(bool on) override { Enable("FileChoice", on); }
-    void EnableOpenPrint(bool on) override { Enable("OpenPrint", on); }
     void EnableSequencerWindow(bool on) override { Enable("SequencerWindow", on); }
-    void ClearChordHeading() override { log.push_back("ClearChordHeading"); }
-    void PressRootButton(int index) override {
-        log.push_back("PressRootButton " + std::to_string(index));
-    }
-    void PressStringButton(int index) override {
-        log.push_back("PressStringButton " + std::to_string(index));
-    }
-    void WriteNotes(bool known) override { log.push_back(known ? "WriteNotes 1" : "WriteNotes 0"); }
 
     void MakeFreeCellCurrent() override { log.push_back("MakeFreeCellCurrent"); }
     int ChordSubscript() const override { return subscript; }

@@ -13,7 +13,7 @@
 #include "base/ProgramFolder.h"
 #include "base/ScriptedDialogs.h"
 #include "frame/AppContext.h"
-#include "frame/GUIClass.h"
+#include "frame/MainWindowPort.h"
 #include "guidance/ExpertClass.h"
 #include "guitar/FretboardModel.h"
 #include "music/ChordFiler.h"
@@ -108,7 +108,7 @@ class FakeStandards : public StandardChordPictures {
 
 // The chord tasks' stage. Open strings of the standard tuning: 8 13 18 23 27 32.
 class TaskStage : public ChordTaskWindows,
-                  public GUIClass,
+                  public MainWindowPort,
                   public DispatcherHost,
                   public ChordObjectListener,
                   public ChordNamingDialog {
@@ -242,13 +242,20 @@ class TaskStage : public ChordTaskWindows,
     std::vector<AnonChordsModel::Line> namingLines;
     int namingPreselected = -1;
 
-    // ChordTaskWindows
+    // MainWindowPort
     void WriteNotes(bool) override { ++writeNotes; }
-    void SetRootPictureVisible(bool) override {}
     void PressRootButton(int index) override {
         Chords().SetRoot(static_cast<std::int16_t>(index + 1));
         Dispatcher().ExecCurrentTask(kCodeNewChord);
     }
+    void List1Clear() override { list1.clear(); }
+    int List1ListIndex() override { return list1Index; }
+    void SetList1Yellow() override { list1Yellow = true; }
+    void EnableSaver(bool on) override { saverEnabled = on; }
+    void EnableDeleteButtons(bool on) override { deleteButtons = on; }
+    void ShowTip(const std::string& t) override { tipLine = t; }
+
+    // ChordTaskWindows
     int TuningListIndex() override { return tuningIndex; }
     // Applying a tuning names its open strings as a chord (the tuner's ShowOpenStrings): here
     // E A D G B E as A 9sus4.
@@ -259,17 +266,6 @@ class TaskStage : public ChordTaskWindows,
         }
         tuningIndex = 0;
     }
-    void List1Clear() override { list1.clear(); }
-    int List1ListIndex() override { return list1Index; }
-    void SetList1Yellow() override { list1Yellow = true; }
-    void EnableList1(bool) override {}
-    void SetSaverCaption(const std::string&) override {}
-    void MoveSaverToStrummerLeft() override {}
-    void EnableSaver(bool on) override { saverEnabled = on; }
-    void EnableDeleteButtons(bool on) override { deleteButtons = on; }
-    void SetDeleteAllCaptions(const std::string&, const std::string&) override {}
-    void SetTipLine(const std::string& t) override { tipLine = t; }
-    void RaiseChordTypePanel() override {}
     void ResetStrumState() override { ++strumResets; }
     void ReleaseStrummer() override { ++strummerReleases; }
     StoredChordPictures& Picture1() override { return strip; }
