@@ -20,6 +20,7 @@
 #include "platform/Artwork.h"
 #include "platform/Panel3D.h"
 #include "platform/ScreenScaling.h"
+#include "platform/Surface.h"
 #include "sequencer/SequenceClass.h"
 
 namespace tonevane {
@@ -615,6 +616,18 @@ void MDIForm1::PressStringButton(int index) {
     if (index < 0 || index >= 6 || !SSRibbon1[index]) return;
     SSRibbon1[index]->SetValue(!SSRibbon1[index]->Value());
 }
+void MDIForm1::SetStringButton(int string, std::uint32_t colour, bool enabled) {
+    if (string < 1 || string > 6) return;
+    SSRibbon1[string - 1]->SetFaceColour(ToQColor(colour));
+    SSRibbon1[string - 1]->setEnabled(enabled);
+}
+void MDIForm1::PlaceStringPanel(bool rightHanded) {
+    SetStringPanelSide(rightHanded);
+    const int16_t recorded = m_ctx.Dispatcher().StripWidth;
+    if (recorded > 0) SetStringPanelWidth(recorded);
+}
+void MDIForm1::SetBackColour(std::uint32_t colour) { SetClientBackColour(ToQColor(colour)); }
+int MDIForm1::AvailableWidthTwips() { return ClientWidthTwips(); }
 void MDIForm1::RaiseChordTypePanel() { Panel3D3->SetOuterBevel(Panel3D::Bevel::Raised); }
 void MDIForm1::List1Clear() { List1->clear(); }
 int MDIForm1::List1ListIndex() { return List1->currentRow(); }

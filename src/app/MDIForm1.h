@@ -130,6 +130,10 @@ class MDIForm1 : public QMainWindow,
     void SetRootPictureVisible(bool visible) override;
     void PressRootButton(int index) override;  // as the Root menu does
     void PressStringButton(int index) override;
+    void SetStringButton(int string, std::uint32_t colour, bool enabled) override;
+    void PlaceStringPanel(bool rightHanded) override;
+    void SetBackColour(std::uint32_t colour) override;
+    int AvailableWidthTwips() override;
     void RaiseChordTypePanel() override;
     void List1Clear() override;
     int List1ListIndex() override;

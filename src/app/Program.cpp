@@ -227,7 +227,7 @@ void Program::Build() {
         m_dialogs->SetHelpHandler([this](int context) { m_helper->ShowContext(context); });
 
     m_guitar = new Guitar(ctx.Get<FretboardModel>(), m_form->ClientArea);
-    m_guitar->SetHost(this);
+    m_guitar->Attach(&ctx.Dispatcher(), m_form.get());
     m_guitar->hide();
     m_sound->guitar = m_guitar;
 
@@ -240,6 +240,10 @@ void Program::Build() {
     new PictureTips(ctx, *m_form, *m_strip, *m_standards);
 
     m_tuner = std::make_unique<TunerWiring>(ctx, *m_form, [this] { return m_guitar; });
+    QObject::connect(m_guitar, &Guitar::PegTurned, m_form.get(), [this] { m_tuner->PegTurned(); });
+    QObject::connect(m_guitar, &Guitar::CapoPlaced, m_form.get(),
+                     [this] { m_tuner->PositionCapo(); });
+    QObject::connect(m_guitar, &Guitar::Displayed, m_form.get(), [this] { PlaceGuitar(); });
     m_strums = std::make_unique<StrumPanelWiring>(ctx, *m_form, [this] { return m_guitar; });
     m_sound->strums = m_strums.get();
 
@@ -507,31 +511,6 @@ void Program::EnableAfterStart() {
 }
 
 void Program::SetReady() { m_ctx.Dispatcher().Ready = true; }
-
-// --- FretboardHost ---
-
-int Program::CurrentTask() { return m_ctx.Dispatcher().CurrentTaskNumber; }
-void Program::CallTaskHelp() { m_ctx.Dispatcher().HelpCurrentTask(); }
-void Program::ShowTip(const std::string& text) { m_form->ShowTip(text); }
-
-void Program::SetStringButton(int string, uint32_t colour, bool enabled) {
-    if (string < 1 || string > 6) return;
-    m_form->SSRibbon1[string - 1]->SetFaceColour(ToQColor(colour));
-    m_form->SSRibbon1[string - 1]->setEnabled(enabled);
-}
-
-void Program::PegTurned() { m_tuner->PegTurned(); }
-
-void Program::PlaceStringPanel(bool rightHanded) {
-    m_form->SetStringPanelSide(rightHanded);
-    const int16_t recorded = m_ctx.Dispatcher().StripWidth;
-    if (recorded > 0) m_form->SetStringPanelWidth(recorded);
-}
-
-void Program::SetBackColour(uint32_t colour) { m_form->SetClientBackColour(ToQColor(colour)); }
-void Program::PositionCapo() { m_tuner->PositionCapo(); }
-void Program::GuitarDisplayed() { PlaceGuitar(); }
-int Program::AvailableWidthTwips() { return m_form->ClientWidthTwips(); }
 
 void Program::PlaceGuitar() {
     if (!m_guitar) return;

@@ -9,7 +9,6 @@
 
 #include "frame/AppContext.h"
 #include "frame/Starter.h"
-#include "guitar/FretboardHost.h"
 #include "tasks/ChordTaskWindows.h"
 
 namespace tonevane {
@@ -27,10 +26,7 @@ class ProgramSound;
 class StrumPanelWiring;
 class TunerWiring;
 
-class Program : public DispatcherHost,
-                public StarterHost,
-                public FretboardHost,
-                public ChordTaskWindows {
+class Program : public DispatcherHost, public StarterHost, public ChordTaskWindows {
   public:
     struct Options {
         bool openMidi = true;        // open the MIDI device at start-up
@@ -95,18 +91,6 @@ class Program : public DispatcherHost,
     void StartDemonstration() override;
     void EnableAfterStart() override;
     void SetReady() override;
-
-    // FretboardHost
-    int CurrentTask() override;
-    void CallTaskHelp() override;
-    void ShowTip(const std::string& text) override;
-    void SetStringButton(int string, uint32_t colour, bool enabled) override;
-    void PegTurned() override;
-    void PlaceStringPanel(bool rightHanded) override;
-    void SetBackColour(uint32_t colour) override;
-    void PositionCapo() override;
-    void GuitarDisplayed() override;
-    int AvailableWidthTwips() override;
 
     // ChordTaskWindows
     int TuningListIndex() override;

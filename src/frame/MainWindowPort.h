@@ -4,6 +4,7 @@
 // string buttons. MDIForm1 implements it and the context hands it out (AppContext::Gui); a test
 // stand-in overrides only what it records, as every member below has a harmless default. A
 // feature that needs more of the main window adds its operation here.
+#include <cstdint>
 #include <string>
 
 #include "frame/GUIClass.h"
@@ -22,7 +23,18 @@ class MainWindowPort : public GUIClass {
     virtual void PressRootButton(int index) {}
     // String button SSRibbon1(index) toggled as a click would (0 = string 1).
     virtual void PressStringButton(int index) {}
+    // String button SSRibbon1(string - 1): back colour 0x00BBGGRR and enabled state.
+    virtual void SetStringButton(int string, std::uint32_t colour, bool enabled) {}
     virtual void RaiseChordTypePanel() {}  // Panel3D3's raised look after the selector closes
+
+    // ---- around the fretboard ----
+    // The string-button panel docked at the right edge for a right-handed guitar, at the left
+    // for a left-handed one.
+    virtual void PlaceStringPanel(bool rightHanded) {}
+    // The colour of the client area and the tab strip when the guitar has no background picture.
+    virtual void SetBackColour(std::uint32_t colour) {}
+    // The client area's free width in twips (the widest the fretboard may be); 0 when unknown.
+    virtual int AvailableWidthTwips() { return 0; }
 
     // ---- the tip line Label1 ("" empties it) and the pointer ----
     virtual void ShowTip(const std::string& text) {}

@@ -15,7 +15,8 @@
 #include "base/ProgramFolder.h"
 #include "base/ScriptedDialogs.h"
 #include "base/StringTable.h"
-#include "guitar/FretboardHost.h"
+#include "frame/MainWindowPort.h"
+#include "frame/TaskDispatcher.h"
 #include "guitar/ui/Guitar.h"
 #include "guitar/ui/GuitarGraphics.h"
 #include "music/ChordFiler.h"
@@ -28,25 +29,21 @@ namespace {
 constexpr uint32_t kGrey = RgbColour(192, 192, 192);
 constexpr uint32_t kYellow = RgbColour(255, 255, 0);
 
-struct RecordingHost : FretboardHost {
-    int task = 3;
+// The main window around the fretboard and what the fretboard's signals told, as plain state.
+struct RecordingHost : MainWindowPort {
     int helps = 0;
     int pegTurns = 0;
     int availableTwips = 0;
+    int demoY = -1;
     std::string tip = "unset";
     std::vector<std::string> calls;
 
-    int CurrentTask() override { return task; }
-    void CallTaskHelp() override { ++helps; }
     void ShowTip(const std::string& text) override { tip = text; }
     void SetStringButton(int string, uint32_t colour, bool enabled) override {
         calls.push_back("button " + std::to_string(string) + " " + std::to_string(colour) +
                         (enabled ? " on" : " off"));
     }
-    void PegTurned() override { ++pegTurns; }
     int AvailableWidthTwips() override { return availableTwips; }
-    int demoY = -1;
-    void DemoButtonPressed(int y) override { demoY = y; }
     void PlaceStringPanel(bool right) override {
         calls.push_back(right ? "panel right" : "panel left");
     }
@@ -54,7 +51,29 @@ struct RecordingHost : FretboardHost {
         calls.push_back("back " + std::to_string(colour));
     }
     void SetBusyPointer(bool busy) override { calls.push_back(busy ? "busy" : "normal"); }
-    void GuitarDisplayed() override { calls.push_back("displayed"); }
+    void EnableTaskChoice(bool) override {}
+    void EnableFileChoice(bool) override {}
+    void EnableOpenPrint(bool) override {}
+    void ShowAllChordButtons(bool) override {}
+    void EnableSetup(bool) override {}
+    void EnableChordChoice(bool) override {}
+    void EnableRootChoice(bool) override {}
+    void VisibleControls(bool, bool, bool, bool, int16_t) override {}
+    void PositionGuitar() override {}
+};
+
+// The task the clicks go to: the Unknown chords task's number, counting its Help.
+class CountingTask : public Task {
+  public:
+    explicit CountingTask(int& helps) : m_helps(helps) {}
+    void Exec() override {}
+    void Initialize() override {}
+    void ContextMoves(TaskControl, int) override {}
+    bool HasHelp() const override { return true; }
+    void Help() override { ++m_helps; }
+
+  private:
+    int& m_helps;
 };
 
 void RunEventsFor(int msec) {
@@ -69,7 +88,17 @@ class GuitarWindowTest : public ::testing::Test {
         filer.ReadChordTypeFile(ProgramFile("\\Chords.INI"));
         QSettings("tonevane", "tonevane").clear();
         guitar = std::make_unique<Guitar>(model);
-        guitar->SetHost(&host);
+        dispatcher.RegisterTaskFactory(
+            kTaskUnknown, [this] { return std::make_shared<CountingTask>(host.helps); });
+        dispatcher.CurrentTaskNumber = kTaskUnknown;
+        dispatcher.PendingCommand = kCodeEnterTask;
+        dispatcher.RunUnknownTask();
+        guitar->Attach(&dispatcher, &host);
+        QObject::connect(guitar.get(), &Guitar::PegTurned, [this] { ++host.pegTurns; });
+        QObject::connect(guitar.get(), &Guitar::DemoButtonPressed,
+                         [this](int y) { host.demoY = y; });
+        QObject::connect(guitar.get(), &Guitar::Displayed,
+                         [this] { host.calls.push_back("displayed"); });
     }
 
     void Display(GuitarSettings settings = GuitarSettings{}) {
@@ -122,6 +151,7 @@ class GuitarWindowTest : public ::testing::Test {
     ChordObject chords;
     FretboardModel model;
     RecordingHost host;
+    TaskDispatcher dispatcher;
     std::unique_ptr<Guitar> guitar;
 };
 

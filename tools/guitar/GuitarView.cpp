@@ -7,7 +7,8 @@
 #include <cstdio>
 
 #include "base/ProgramFolder.h"
-#include "guitar/FretboardHost.h"
+#include "frame/MainWindowPort.h"
+#include "frame/TaskDispatcher.h"
 #include "guitar/ui/Guitar.h"
 #include "guitar/ui/GuitarGraphics.h"
 #include "music/ChordFiler.h"
@@ -18,13 +19,21 @@ using namespace tonevane;
 
 namespace {
 
-// Tips go to the terminal; the task is the one for unnamed chords, so clicks and tips work.
-class ViewerHost : public FretboardHost {
+// Tips go to the terminal.
+class ViewerWindow : public MainWindowPort {
   public:
-    int CurrentTask() override { return 3; }
     void ShowTip(const std::string& text) override {
         if (!text.empty()) std::printf("%s\n", text.c_str());
     }
+    void EnableTaskChoice(bool) override {}
+    void EnableFileChoice(bool) override {}
+    void EnableOpenPrint(bool) override {}
+    void ShowAllChordButtons(bool) override {}
+    void EnableSetup(bool) override {}
+    void EnableChordChoice(bool) override {}
+    void EnableRootChoice(bool) override {}
+    void VisibleControls(bool, bool, bool, bool, int16_t) override {}
+    void PositionGuitar() override {}
 };
 
 }  // namespace
@@ -48,9 +57,12 @@ int main(int argc, char** argv) {
     filer.ReadChordTypeFile(ProgramFile("\\Chords.INI"));
     ChordObject chords(filer);
     FretboardModel model(chords, filer);
-    ViewerHost host;
+    // The task is the one for unnamed chords, so clicks and tips work.
+    TaskDispatcher dispatcher;
+    dispatcher.CurrentTaskNumber = 3;
+    ViewerWindow window;
     Guitar guitar(model);
-    guitar.SetHost(&host);
+    guitar.Attach(&dispatcher, &window);
     guitar.setWindowTitle("Tonevane guitar");
 
     GuitarSettings settings = GuitarSettings::Read();

@@ -12,7 +12,8 @@
 
 #include "base/ScreenScale.h"
 #include "base/Twips.h"
-#include "guitar/FretboardHost.h"
+#include "frame/MainWindowPort.h"
+#include "frame/TaskDispatcher.h"
 #include "platform/Surface.h"
 
 namespace tonevane {
@@ -61,9 +62,7 @@ Guitar::Guitar(FretboardModel& model, QWidget* parent)
     surface().Cls();
     m_timer1.setSingleShot(true);
     m_timer1.setInterval(1);
-    connect(&m_timer1, &QTimer::timeout, this, [this] {
-        if (m_host) m_host->PegTurned();
-    });
+    connect(&m_timer1, &QTimer::timeout, this, [this] { emit PegTurned(); });
     m_demoButton = new QPushButton(this);
     m_demoButton->setGeometry(0, 0, 24, 24);
     m_demoButton->hide();
@@ -164,9 +163,9 @@ void Guitar::OnMouseDown(int button, int, double x, double y) {
 
 bool Guitar::eventFilter(QObject* watched, QEvent* event) {
     // The tour calibrates itself from where within the button the pointer went down.
-    if (watched == m_demoButton && event->type() == QEvent::MouseButtonPress && m_host) {
+    if (watched == m_demoButton && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        m_host->DemoButtonPressed(static_cast<int>(PixelsToTwips(mouse->position().y())));
+        emit DemoButtonPressed(static_cast<int>(PixelsToTwips(mouse->position().y())));
     }
     return SurfaceWidget::eventFilter(watched, event);
 }
@@ -178,14 +177,14 @@ void Guitar::leaveEvent(QEvent* event) {
 
 // ---- FretboardListener ----
 
-int Guitar::CurrentTask() { return m_host ? m_host->CurrentTask() : 0; }
+int Guitar::CurrentTask() { return m_dispatcher ? m_dispatcher->CurrentTaskNumber : 0; }
 
 void Guitar::CallTaskHelp() {
-    if (m_host) m_host->CallTaskHelp();
+    if (m_dispatcher) m_dispatcher->HelpCurrentTask();
 }
 
 void Guitar::ShowTip(const std::string& text) {
-    if (m_host) m_host->ShowTip(text);
+    if (m_window) m_window->ShowTip(text);
 }
 
 void Guitar::SetCustomPointer(bool custom) {
@@ -197,7 +196,7 @@ void Guitar::SetCustomPointer(bool custom) {
 }
 
 void Guitar::SetStringButton(int string, uint32_t colour, bool enabled) {
-    if (m_host) m_host->SetStringButton(string, colour, enabled);
+    if (m_window) m_window->SetStringButton(string, colour, enabled);
 }
 
 void Guitar::Changed() { update(); }

@@ -16,7 +16,8 @@ class QPushButton;
 
 namespace tonevane {
 
-class FretboardHost;
+class MainWindowPort;
+class TaskDispatcher;
 class Surface;
 
 class Guitar : public SurfaceWidget, private FretboardListener {
@@ -27,8 +28,13 @@ class Guitar : public SurfaceWidget, private FretboardListener {
     explicit Guitar(FretboardModel& model, QWidget* parent = nullptr);
     ~Guitar() override;
 
-    void SetHost(FretboardHost* host) { m_host = host; }
-    FretboardHost* Host() const { return m_host; }
+    // The current task (clicks are ignored in some, and its Help follows each click) and the main
+    // window around the fretboard; either may be null (a standalone viewer, a test).
+    void Attach(TaskDispatcher* dispatcher, MainWindowPort* window) {
+        m_dispatcher = dispatcher;
+        m_window = window;
+    }
+    MainWindowPort* Window() const { return m_window; }
     FretboardModel& Model() { return m_model; }
     const FretboardModel& Model() const { return m_model; }
 
@@ -54,6 +60,16 @@ class Guitar : public SurfaceWidget, private FretboardListener {
     static int32_t LetterHeightTwips();
     // The custom pointer over markers and letters (a plectrum).
     const QCursor& FretPointer() const { return m_fretPointer; }
+
+  signals:
+    // Timer1's tick after a peg turn; the tuned string is Model().TuningPeg().
+    void PegTurned();
+    // DisplayGuitar placed the capo bar at the capo fret.
+    void CapoPlaced();
+    // The fretboard was rebuilt and shown.
+    void Displayed();
+    // The hidden DemoButton was pressed: the pointer's vertical position within it, in twips.
+    void DemoButtonPressed(int y);
 
   protected:
     void PaintOverlay(QPainter& painter) override;
@@ -81,7 +97,8 @@ class Guitar : public SurfaceWidget, private FretboardListener {
     void DrawPeg(QPainter& painter, const PlacedControl& peg) const;
 
     FretboardModel& m_model;
-    FretboardHost* m_host = nullptr;
+    TaskDispatcher* m_dispatcher = nullptr;
+    MainWindowPort* m_window = nullptr;
     Surface* m_output = nullptr;
     QTimer m_timer1;
     QPushButton* m_demoButton = nullptr;

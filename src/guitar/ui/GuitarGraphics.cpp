@@ -10,8 +10,8 @@
 #include "base/ErrorClass.h"
 #include "base/ProgramFolder.h"
 #include "base/ScreenScale.h"
+#include "frame/MainWindowPort.h"
 #include "guitar/BitmapFile.h"
-#include "guitar/FretboardHost.h"
 #include "guitar/ui/Guitar.h"
 #include "music/NoteNumber.h"
 #include "platform/Surface.h"
@@ -116,11 +116,11 @@ void GuitarGraphics::SetOrientation(int16_t h) {
 }
 
 void GuitarGraphics::DisplayGuitar() {
-    FretboardHost* host = m_guitar.Host();
+    MainWindowPort* window = m_guitar.Window();
     m_guitar.hide();
-    if (host) host->SetBusyPointer(true);
+    if (window) window->SetBusyPointer(true);
     const bool right = m_guitar.Model().Orientation() != -1;
-    if (host) host->PlaceStringPanel(right);
+    if (window) window->PlaceStringPanel(right);
     const QString suffix = right ? QStringLiteral(".bmp") : QStringLiteral("L.bmp");
     LoadGuitarPicture(suffix);
     DrawBackground(suffix);
@@ -132,11 +132,9 @@ void GuitarGraphics::DisplayGuitar() {
     m_background = QImage();
     m_guitar.show();
     m_guitar.Model().SetCapoFretPosition(m_guitar.Model().CapoFretPosition());
-    if (host) {
-        host->PositionCapo();
-        host->SetBusyPointer(false);
-        host->GuitarDisplayed();
-    }
+    emit m_guitar.CapoPlaced();
+    if (window) window->SetBusyPointer(false);
+    emit m_guitar.Displayed();
 }
 
 QString DetailSuffix(const QString& suffix) {
@@ -161,7 +159,7 @@ void GuitarGraphics::LoadGuitarPicture(const QString& suffix) {
     in.pictureHeightTwips = size.height() * TwipsPerPixel(m_screen.ty);
     in.letterWidth = Guitar::LetterWidthTwips();
     in.letterHeight = Guitar::LetterHeightTwips();
-    if (m_guitar.Host()) in.widestWindowTwips = m_guitar.Host()->AvailableWidthTwips();
+    if (m_guitar.Window()) in.widestWindowTwips = m_guitar.Window()->AvailableWidthTwips();
     m_layout = ComputeLayout(in);
     const int w = std::max(
         1, static_cast<int>(std::lround(m_layout.windowWidth / TwipsPerPixel(m_screen.tx))));
@@ -187,7 +185,7 @@ void GuitarGraphics::DrawBackground(const QString& suffix) {
                              QRectF(0, 0, m_background.width(), shown));
         pictureShown = true;
     }
-    if (!pictureShown && m_guitar.Host()) m_guitar.Host()->SetBackColour(m_settings.colour);
+    if (!pictureShown && m_guitar.Window()) m_guitar.Window()->SetBackColour(m_settings.colour);
     m_background = QImage();
     LoadPicture(ProgramPath(m_settings.guitar + "M" + suffix), m_overlay);
 }
