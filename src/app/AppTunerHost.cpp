@@ -89,9 +89,7 @@ void AppTunerHost::ShowTunerPanel(bool shown) { m_form.ShowTunerPanel(shown); }
 void AppTunerHost::SetFloodPercent(int percent) {
     if (m_panel) m_panel->Panel3D7->SetFloodPercent(percent);
 }
-void AppTunerHost::ShowTip(const std::string& text) { m_form.ShowTip(text); }
 void AppTunerHost::SelectTab(int tab) { m_form.SSTab1->setCurrentIndex(tab); }
-void AppTunerHost::SetBusyPointer(bool busy) { m_form.SetBusyPointer(busy); }
 void AppTunerHost::ProcessEvents() { QCoreApplication::processEvents(); }
 
 void AppTunerHost::ClickStringButton(int index, bool pressed) {

@@ -48,9 +48,7 @@ class AppTunerHost : public TunerHost {
     void SetTuningDescription(const std::string& description) override;
     void ShowTunerPanel(bool shown) override;
     void SetFloodPercent(int percent) override;
-    void ShowTip(const std::string& text) override;
     void SelectTab(int tab) override;
-    void SetBusyPointer(bool busy) override;
     void ProcessEvents() override;
     void ClickStringButton(int index, bool pressed) override;
     void SetStringButtonQuietly(int index, bool pressed) override;

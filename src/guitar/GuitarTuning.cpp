@@ -110,8 +110,9 @@ void GuitarTuning::Executive() {
             break;
         case kCodePegTurned: {
             const int peg = Fretboard().TuningPeg();
-            if (peg >= 1 && peg <= 6) {
-                m_host.ShowTip(
+            MainWindowPort* window = m_ctx.Gui();
+            if (window && peg >= 1 && peg <= 6) {
+                window->ShowTip(
                     Text(111) + std::to_string(7 - peg) + Text(112) +
                     NoteName(Fretboard().OpenString(peg) + Fretboard().CapoFretPosition()));
             }

@@ -5,6 +5,7 @@
 
 #include "base/CommandCodes.h"
 #include "frame/AppContext.h"
+#include "frame/MainWindowPort.h"
 #include "frame/TaskDispatcher.h"
 #include "guitar/FretboardModel.h"
 #include "guitar/GuitarTuning.h"
@@ -37,12 +38,13 @@ int TunerControls::FloodPercent() const {
 
 void TunerControls::OpenTuner() {
     if (Tuning()) return;
-    m_host.SetBusyPointer(true);
+    MainWindowPort* window = m_ctx.Gui();
+    if (window) window->SetBusyPointer(true);
     m_interval = kStartInterval;
     m_host.SetFloodPercent(FloodPercent());
     m_ctx.Dispatcher().PendingCommand = kCodeOpenTuner;
     Tuner().StartTuner();
-    m_host.SetBusyPointer(false);
+    if (window) window->SetBusyPointer(false);
 }
 
 void TunerControls::Finish() {

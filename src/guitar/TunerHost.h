@@ -42,11 +42,9 @@ class TunerHost {
     virtual void SetTuningDescription(const std::string& description) = 0;
     // Picture5 docked opposite the string buttons, shown or hidden.
     virtual void ShowTunerPanel(bool shown) = 0;
-    virtual void SetFloodPercent(int percent) = 0;      // Panel3D7's bar
-    virtual void ShowTip(const std::string& text) = 0;  // the tip line
+    virtual void SetFloodPercent(int percent) = 0;  // Panel3D7's bar
     // The tab strip's tab (task number - 1); a change switches the task.
     virtual void SelectTab(int tab) = 0;
-    virtual void SetBusyPointer(bool busy) = 0;
     virtual void ProcessEvents() = 0;
     // String button SSRibbon1(index) released or pressed as a click would (its click handling
     // runs: the note on press, then TunerControls' handling).

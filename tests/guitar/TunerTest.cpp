@@ -41,6 +41,8 @@ struct FakeGui : MainWindowPort {
     bool taskChoice = true, fileChoice = true, openPrint = true, chordButtons = true, setup = true,
          chordChoice = true, rootChoice = true;
     int positioned = 0;
+    std::string tip;
+    void ShowTip(const std::string& text) override { tip = text; }
     void EnableTaskChoice(bool on) override { taskChoice = on; }
     void EnableFileChoice(bool on) override { fileChoice = on; }
     void EnableOpenPrint(bool on) override { openPrint = on; }
@@ -112,9 +114,7 @@ class FakeWindows : public TunerHost {
     void SetTuningDescription(const std::string& d) override { description = d; }
     void ShowTunerPanel(bool shown) override { panelShown = shown; }
     void SetFloodPercent(int p) override { flood = p; }
-    void ShowTip(const std::string& t) override { tip = t; }
     void SelectTab(int t) override { tab = t; }
-    void SetBusyPointer(bool) override {}
     void ProcessEvents() override {}
     void ClickStringButton(int index, bool pressed) override { Click(index, pressed); }
     void SetStringButtonQuietly(int index, bool pressed) override { buttonDown[index] = pressed; }
@@ -138,7 +138,7 @@ class FakeWindows : public TunerHost {
     int listIndex = -1;
     bool pegs = false, panelShown = false, fretboardFront = true;
     bool fretboardMinimised = true, sequencerEnabled = true, sequencerFront = true;
-    std::string capoDisplay, standardCaption, title, description, tip;
+    std::string capoDisplay, standardCaption, title, description;
     int flood = -1, tab = -1, strumStops = 0, timer1Starts = 0;
     int timer2 = 0;  // ms until the next tick; 0 = stopped
     std::array<bool, 6> buttonDown{}, highlight{};
@@ -400,7 +400,7 @@ TEST_F(TunerTest, PegReportsNameTheStringAsTheUserNumbersItAndFollowTheCapo) {
 
     windows->model.PegSpinDown(1);  // low E up a semitone
     controls->PegTurned();
-    EXPECT_EQ(windows->tip, "You have tuned string 6 to F");
+    EXPECT_EQ(gui.tip, "You have tuned string 6 to F");
     EXPECT_EQ(windows->model.OpenString(1), 9);
     EXPECT_EQ(windows->title, "TONEVANE - Untitled sequence - Custom tuning - F A D G B E");
     // F A D G B E names no chord: the advice alone.
@@ -412,11 +412,11 @@ TEST_F(TunerTest, PegReportsNameTheStringAsTheUserNumbersItAndFollowTheCapo) {
     windows->model.PegSpinUp(1);
     windows->model.PegSpinDown(1);
     controls->PegTurned();
-    EXPECT_EQ(windows->tip, "You have tuned string 6 to G");
+    EXPECT_EQ(gui.tip, "You have tuned string 6 to G");
 
     windows->model.PegSpinUp(4);  // G down to F#, with the capo on 2: G#, named Ab
     controls->PegTurned();
-    EXPECT_EQ(windows->tip, "You have tuned string 3 to Ab");
+    EXPECT_EQ(gui.tip, "You have tuned string 3 to Ab");
 }
 
 TEST_F(TunerTest, APegTurnToAnOpenChordSaysSoBeforeThePegAdvice) {
@@ -425,7 +425,7 @@ TEST_F(TunerTest, APegTurnToAnOpenChordSaysSoBeforeThePegAdvice) {
     windows->Pick(kCustomTuning);  // the same notes, pegs free
     windows->model.PegSpinUp(4);   // G down to F#: D A D F# A D, open D major
     controls->PegTurned();
-    EXPECT_EQ(windows->tip, "You have tuned string 3 to F#");
+    EXPECT_EQ(gui.tip, "You have tuned string 3 to F#");
     EXPECT_EQ(tutorial.shown, Text(273) + Text(38));
     EXPECT_EQ(ctx.Get<ChordObject>().Root(), 6) << "named on D";
 }
