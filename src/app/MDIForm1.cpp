@@ -9,6 +9,9 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "base/CommandCodes.h"
 #include "base/StringTable.h"
@@ -1023,9 +1026,6 @@ void MDIForm1::PositionGuitar() {
 
 void MDIForm1::SetCaption(const std::string& control, int index, const std::string& text) {
     const QString t = Q(text);
-    auto at = [index](auto& array) -> decltype(array[0]) {
-        return array.at(static_cast<size_t>(index));
-    };
     if (control == "SSTab1") {
         SSTab1->setTabText(index, t);
         if (index == 0) {
@@ -1033,77 +1033,67 @@ void MDIForm1::SetCaption(const std::string& control, int index, const std::stri
             SSTab1->setCurrentIndex(0);
             SSTab1->blockSignals(blocked);
         }
-    } else if (control == "StrummerButton")
-        StrummerButton->setText(t);
-    else if (control == "Saver")
-        Saver->setText(t);
-    else if (control == "Backer")
-        Backer->setText(t);
-    else if (control == "DeleteAll")
-        DeleteAll->setText(t);
-    else if (control == "Deleter")
-        Deleter->setText(t);
-    else if (control == "PlayM")
-        PlayM->setTitle(t);
-    else if (control == "StrumM")
-        StrumM->setText(t);
-    else if (control == "EditM")
-        EditM->setTitle(t);
-    else if (control == "CopyM")
-        CopyM->setText(t);
-    else if (control == "Copy2M")
-        Copy2M->setText(t);
-    else if (control == "PasteM")
-        PasteM->setText(t);
-    else if (control == "StoreM")
-        StoreM->setText(t);
-    else if (control == "RestartM")
-        RestartM->setText(t);
-    else if (control == "DeleteAllM")
-        DeleteAllM->setText(t);
-    else if (control == "DeleteM")
-        DeleteM->setText(t);
-    else if (control == "FileM")
-        FileM->setTitle(t);
-    else if (control == "FileChoice")
-        at(FileChoice)->setText(t);
-    else if (control == "PrintChoice")
-        at(PrintChoice)->setText(t);
-    else if (control == "ExitChoice")
-        ExitChoice->setText(t);
-    else if (control == "KeyList")
-        KeyList->setTitle(t);
-    else if (control == "ChordNames")
-        ChordNames->setTitle(t);
-    else if (control == "Setup")
-        Setup->setTitle(t);
-    else if (control == "SoundMenu")
-        SoundMenu->setText(t);
-    else if (control == "MIDIMenu")
-        MIDIMenu->setText(t);
-    else if (control == "StrumMenu")
-        StrumMenu->setText(t);
-    else if (control == "BackMenu")
-        BackMenu->setText(t);
-    else if (control == "TuningMenu")
-        TuningMenu->setText(t);
-    else if (control == "TaskM")
-        TaskM->setTitle(t);
-    else if (control == "TaskMenu")
-        at(TaskMenu)->setText(t);
-    else if (control == "TonevaneHelp")
-        TonevaneHelp->setTitle(t);
-    else if (control == "HelpContents")
-        HelpContents->setText(t);
-    else if (control == "HelpSearch")
-        HelpSearch->setText(t);
-    else if (control == "HelpHowTo")
-        HelpHowTo->setText(t);
-    else if (control == "HelpAbout")
-        HelpAbout->setText(t);
-    else if (control == "Lessons")
-        Lessons->setText(t);
-    else if (m_tunerPanel || m_strumPanel) {
+        return;
+    }
+    // The window's own controls by the names the caption file uses.
+    static const std::unordered_map<std::string, RibbonButton * MDIForm1::*> kButtons{
+        {"StrummerButton", &MDIForm1::StrummerButton},
+        {"Saver", &MDIForm1::Saver},
+        {"Backer", &MDIForm1::Backer},
+        {"DeleteAll", &MDIForm1::DeleteAll},
+        {"Deleter", &MDIForm1::Deleter},
+    };
+    static const std::unordered_map<std::string, QMenu * MDIForm1::*> kMenus{
+        {"PlayM", &MDIForm1::PlayM},           {"EditM", &MDIForm1::EditM},
+        {"FileM", &MDIForm1::FileM},           {"KeyList", &MDIForm1::KeyList},
+        {"ChordNames", &MDIForm1::ChordNames}, {"Setup", &MDIForm1::Setup},
+        {"TaskM", &MDIForm1::TaskM},           {"TonevaneHelp", &MDIForm1::TonevaneHelp},
+    };
+    static const std::unordered_map<std::string, QAction * MDIForm1::*> kItems{
+        {"StrumM", &MDIForm1::StrumM},
+        {"CopyM", &MDIForm1::CopyM},
+        {"Copy2M", &MDIForm1::Copy2M},
+        {"PasteM", &MDIForm1::PasteM},
+        {"StoreM", &MDIForm1::StoreM},
+        {"RestartM", &MDIForm1::RestartM},
+        {"DeleteAllM", &MDIForm1::DeleteAllM},
+        {"DeleteM", &MDIForm1::DeleteM},
+        {"ExitChoice", &MDIForm1::ExitChoice},
+        {"SoundMenu", &MDIForm1::SoundMenu},
+        {"MIDIMenu", &MDIForm1::MIDIMenu},
+        {"StrumMenu", &MDIForm1::StrumMenu},
+        {"BackMenu", &MDIForm1::BackMenu},
+        {"TuningMenu", &MDIForm1::TuningMenu},
+        {"HelpContents", &MDIForm1::HelpContents},
+        {"HelpSearch", &MDIForm1::HelpSearch},
+        {"HelpHowTo", &MDIForm1::HelpHowTo},
+        {"HelpAbout", &MDIForm1::HelpAbout},
+        {"Lessons", &MDIForm1::Lessons},
+    };
+    if (auto b = kButtons.find(control); b != kButtons.end()) {
+        (this->*b->second)->setText(t);
+        return;
+    }
+    if (auto m = kMenus.find(control); m != kMenus.end()) {
+        (this->*m->second)->setTitle(t);
+        return;
+    }
+    if (auto a = kItems.find(control); a != kItems.end()) {
+        (this->*a->second)->setText(t);
+        return;
+    }
+    // Menu item arrays: item `index` of the array.
+    const std::pair<const char*, std::vector<QAction*>> arrays[] = {
+        {"FileChoice", {FileChoice.begin(), FileChoice.end()}},
+        {"PrintChoice", {PrintChoice.begin(), PrintChoice.end()}},
+        {"TaskMenu", {TaskMenu.begin(), TaskMenu.end()}},
+    };
+    for (const auto& [name, items] : arrays) {
+        if (control != name) continue;
+        items.at(static_cast<size_t>(index))->setText(t);
+        return;
+    }
+    if (m_tunerPanel || m_strumPanel) {
         // Captions of the tuner panel (Frame3d2, Frame3d6, Command3D6, SSFrame1) and the strum
         // panel go to the widget of that name, when the panel is there.
         for (QWidget* panel : {m_tunerPanel, m_strumPanel}) {
