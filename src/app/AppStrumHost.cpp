@@ -40,6 +40,7 @@ AppStrumHost::AppStrumHost(AppContext& ctx, MDIForm1& form, std::function<Guitar
 PickSequenceClass& AppStrumHost::Picks() { return m_ctx.Get<PickSequenceClass>(); }
 StrummerClass& AppStrumHost::Strummer() { return m_ctx.Get<StrummerClass>(); }
 void AppStrumHost::ReleaseStrummer() { m_ctx.Release<StrummerClass>(); }
+ChordObject& AppStrumHost::Chords() { return m_ctx.Get<ChordObject>(); }
 FretboardModel& AppStrumHost::Fretboard() { return m_ctx.Get<FretboardModel>(); }
 MainWindowPort& AppStrumHost::Window() { return m_form; }
 
@@ -110,29 +111,6 @@ void AppStrumHost::MakeFreeCellCurrent() {
     seq.Start = 0;
     seq.Finish = 0;
 }
-
-int AppStrumHost::ChordSubscript() const { return m_ctx.Get<ChordObject>().Subscript; }
-
-void AppStrumHost::SetChordSubscript(int type) {
-    m_ctx.Get<ChordObject>().Subscript = static_cast<std::int16_t>(type);
-}
-
-int AppStrumHost::ChordRoot() const { return m_ctx.Get<ChordObject>().Root(); }
-
-void AppStrumHost::SetChordRoot(int root) {
-    m_ctx.Get<ChordObject>().SetRoot(static_cast<std::int16_t>(root));
-}
-
-int AppStrumHost::StringNote(int s) const { return m_ctx.Get<ChordObject>().Note(s); }
-
-void AppStrumHost::SetStringNote(int s, int note, int fret, int state) {
-    ChordObject& c = m_ctx.Get<ChordObject>();
-    c.SetNote(s, static_cast<std::int16_t>(note));
-    c.SetFret(s, static_cast<std::int16_t>(fret));
-    c.SetMute(s, static_cast<std::int16_t>(state));
-}
-
-void AppStrumHost::FillBaseFromStore() { m_ctx.Get<ChordObject>().FillBaseFromStore(); }
 
 void AppStrumHost::TutorialInit(const std::string& idList, int helpContext) {
     m_ctx.Get<ExpertClass>().Init(idList, static_cast<std::int16_t>(helpContext));

@@ -31,6 +31,7 @@ class AppStrumHost : public StrumPanelHost, public StrumList1 {
     void ReleaseStrummer() override;
     StrumPlacementHost& Placement() override { return m_placement; }
     StrumPlayer& Player() override { return m_player; }
+    ChordObject& Chords() override;
     FretboardModel& Fretboard() override;
     MainWindowPort& Window() override;
     StrumEditorLink* Editor() override { return m_editor; }
@@ -45,13 +46,6 @@ class AppStrumHost : public StrumPanelHost, public StrumList1 {
     void KeepShownChordInView() override;
     void EnableSequencerWindow(bool on) override;
     void MakeFreeCellCurrent() override;
-    int ChordSubscript() const override;
-    void SetChordSubscript(int type) override;
-    int ChordRoot() const override;
-    void SetChordRoot(int root) override;
-    int StringNote(int s) const override;
-    void SetStringNote(int s, int note, int fret, int state) override;
-    void FillBaseFromStore() override;
     void TutorialInit(const std::string& idList, int helpContext) override;
     void RollHelp() override;
     int MsgBox(const std::string& text, int flags, const std::string& title) override;

@@ -5,6 +5,7 @@
 #include "base/StringTable.h"
 #include "frame/MainWindowPort.h"
 #include "guitar/FretboardModel.h"
+#include "music/ChordObject.h"
 #include "strums/PickSequenceClass.h"
 #include "strums/StrumPanelHost.h"
 #include "strums/StrummerClass.h"
@@ -142,11 +143,11 @@ void StrumPanelController::Init() {
     settings.SavedAttack = m_attack;
 
     m_host.Fretboard().SeeAllNotes(0);
-    settings.SavedChordType = m_host.ChordSubscript();
-    settings.SavedRoot = m_host.ChordRoot();
+    settings.SavedChordType = m_host.Chords().Subscript;
+    settings.SavedRoot = m_host.Chords().Root();
     const PracticeChord chord = PracticeChord::ForCapo(m_host.Fretboard().CapoFretPosition());
-    m_host.SetChordSubscript(PracticeChord::kChordType);
-    m_host.SetChordRoot(chord.Root);
+    m_host.Chords().Subscript = static_cast<std::int16_t>(PracticeChord::kChordType);
+    m_host.Chords().SetRoot(static_cast<std::int16_t>(chord.Root));
     settings.SavedTuning = false;
     if (standard) {
         m_host.Window().PressRootButton(kRootButtonE);
@@ -157,8 +158,13 @@ void StrumPanelController::Init() {
         }
         settings.SavedTuning = true;
         m_host.Fretboard().FillFretboardWithNotes();
-        for (int s = 1; s <= 6; ++s) m_host.SetStringNote(s, chord.Notes[s], chord.Frets[s], 0);
-        m_host.FillBaseFromStore();
+        ChordObject& chords = m_host.Chords();
+        for (int s = 1; s <= 6; ++s) {
+            chords.SetNote(s, static_cast<std::int16_t>(chord.Notes[s]));
+            chords.SetFret(s, static_cast<std::int16_t>(chord.Frets[s]));
+            chords.SetMute(s, 0);
+        }
+        chords.FillBaseFromStore();
         m_host.Fretboard().SeeChordNotes(false);
         m_host.Window().WriteNotes(true);
         m_host.Fretboard().AutoHoldString(0);
@@ -315,7 +321,7 @@ void StrumPanelController::SSCommand3_Click() { m_host.RaiseStrumCommand(); }
 void StrumPanelController::SSCommand3_KeyDown(int keyCode) {
     if (keyCode < kFirstDigitKey || keyCode > kLastDigitKey) return;
     m_host.Window().PressStringButton(keyCode - kFirstDigitKey);
-    m_host.Player().PlayNote(m_host.StringNote(keyCode - kFirstDigitKey + 1), true);
+    m_host.Player().PlayNote(m_host.Chords().Note(keyCode - kFirstDigitKey + 1), true);
 }
 
 void StrumPanelController::AcceptStrumPanel() {
@@ -341,8 +347,8 @@ void StrumPanelController::CloseStrumPanel() {
     if (StrumEditorLink* editor = m_host.Editor()) editor->Unload();
     m_host.Fretboard().SeeAllNotes(0);
     StrummerClass& strummer = m_host.Strummer();
-    m_host.SetChordSubscript(strummer.SavedChordType);
-    m_host.SetChordRoot(strummer.SavedRoot);
+    m_host.Chords().Subscript = static_cast<std::int16_t>(strummer.SavedChordType);
+    m_host.Chords().SetRoot(static_cast<std::int16_t>(strummer.SavedRoot));
     if (!standard && strummer.SavedTuning) {
         for (int s = 1; s <= 6; ++s)
             m_host.Fretboard().SetOpenString(

@@ -7,6 +7,7 @@
 
 namespace tonevane {
 
+class ChordObject;
 class FretboardModel;
 class MainWindowPort;
 class PickSequenceClass;
@@ -49,6 +50,8 @@ class StrumPanelHost {
     virtual void ReleaseStrummer() = 0;
     virtual StrumPlacementHost& Placement() = 0;
     virtual StrumPlayer& Player() = 0;
+    // The chord store (the practice chord goes into its current record).
+    virtual ChordObject& Chords() = 0;
     // The computer guitar's model (tuning, capo, hand, markers).
     virtual FretboardModel& Fretboard() = 0;
     // The main window (its control groups, chord heading, root and string buttons).
@@ -76,14 +79,6 @@ class StrumPanelHost {
     // The chord sequence and the chord store.
     // Cell 0 current, record 0 the current chord record, selection Start = Finish = 0.
     virtual void MakeFreeCellCurrent() = 0;
-    virtual int ChordSubscript() const = 0;  // ChordObject.Subscript (the chord type)
-    virtual void SetChordSubscript(int type) = 0;
-    virtual int ChordRoot() const = 0;
-    virtual void SetChordRoot(int root) = 0;
-    // String s (1..6) of the current chord record: note, fret and state (0 played).
-    virtual int StringNote(int s) const = 0;
-    virtual void SetStringNote(int s, int note, int fret, int state) = 0;
-    virtual void FillBaseFromStore() = 0;
 
     // The tutorial box (ExpertClass) and message boxes.
     virtual void TutorialInit(const std::string& idList, int helpContext) = 0;

@@ -1,7 +1,6 @@
 #pragma once
-// A strum panel host without windows: it keeps the chord and the sequence as plain values, the
-// guitar in the real fretboard model, and writes every call the panel makes to the world into a
-// log.
+// A strum panel host without windows over the real chord store and fretboard model: it keeps the
+// sequence as plain values and writes every call the panel makes to the world into a log.
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,7 +104,7 @@ class LoggingWindow : public MainWindowPort {
 
 class FakeStrumHost : public StrumPanelHost {
   public:
-    FakeStrumHost() : player(log), window(log) {}
+    FakeStrumHost() : player(log), window(log) { chords.SetRoot(4); }
     static constexpr int kStandard[7] = {0, 8, 13, 18, 23, 27, 32};
 
     std::vector<std::string> log;
@@ -123,11 +122,6 @@ class FakeStrumHost : public StrumPanelHost {
     int task = 1;
     int closedWidth = 1215;
     int panelWidth = 1215;
-    int subscript = 0;
-    int root = 4;
-    int notes[7] = {};
-    int frets[7] = {};
-    int states[7] = {};
     std::vector<int> msgBoxAnswers;
     std::string tutorialTips;
 
@@ -149,6 +143,7 @@ class FakeStrumHost : public StrumPanelHost {
     }
     StrumPlacementHost& Placement() override { return placement; }
     StrumPlayer& Player() override { return player; }
+    ChordObject& Chords() override { return chords; }
     FretboardModel& Fretboard() override { return fretboard; }
     MainWindowPort& Window() override { return window; }
     StrumEditorLink* Editor() override { return editor; }
@@ -168,17 +163,6 @@ class FakeStrumHost : public StrumPanelHost {
     void EnableSequencerWindow(bool on) override { Enable("SequencerWindow", on); }
 
     void MakeFreeCellCurrent() override { log.push_back("MakeFreeCellCurrent"); }
-    int ChordSubscript() const override { return subscript; }
-    void SetChordSubscript(int type) override { subscript = type; }
-    int ChordRoot() const override { return root; }
-    void SetChordRoot(int r) override { root = r; }
-    int StringNote(int s) const override { return notes[s]; }
-    void SetStringNote(int s, int note, int fret, int state) override {
-        notes[s] = note;
-        frets[s] = fret;
-        states[s] = state;
-    }
-    void FillBaseFromStore() override { log.push_back("FillBaseFromStore"); }
 
     void TutorialInit(const std::string& idList, int helpContext) override {
         tutorialTips = idList;

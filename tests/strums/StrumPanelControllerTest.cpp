@@ -79,20 +79,24 @@ TEST_F(StrumPanel, OpeningInDesignerChordsWithCapoTwoShowsFSharpMinorSeventhInSt
     EXPECT_TRUE(host.Logged("StartStopStrum stop"));
     EXPECT_EQ(host.panelWidth, panel.OpenWidth());
     EXPECT_GT(panel.OpenWidth(), host.closedWidth);
-    EXPECT_EQ(host.subscript, 22);
-    EXPECT_EQ(host.root, 10) << "F#";
+    EXPECT_EQ(host.chords.Subscript, 22);
+    EXPECT_EQ(host.chords.Root(), 10) << "F#";
     for (int s = 1; s <= 6; ++s) {
         EXPECT_EQ(host.fretboard.OpenString(s), test::FakeStrumHost::kStandard[s]) << s;
         EXPECT_EQ(host.fretboard.FretNote(0, s), test::FakeStrumHost::kStandard[s]) << s;
-        EXPECT_EQ(host.states[s], 0);
+        EXPECT_EQ(host.chords.Mute(s), 0);
     }
-    EXPECT_EQ(std::vector<int>(host.notes + 1, host.notes + 7),
-              (std::vector<int>{10, 17, 20, 25, 29, 34}));
-    EXPECT_EQ(std::vector<int>(host.frets + 1, host.frets + 7),
-              (std::vector<int>{2, 4, 2, 2, 2, 2}));
+    const std::vector<int> notes{10, 17, 20, 25, 29, 34}, frets{2, 4, 2, 2, 2, 2};
+    for (int s = 1; s <= 6; ++s) {
+        EXPECT_EQ(host.chords.Note(s), notes[s - 1]) << s;
+        EXPECT_EQ(host.chords.Fret(s), frets[s - 1]) << s;
+    }
     EXPECT_TRUE(host.Logged("EnableTaskEditing 0"));
     EXPECT_TRUE(host.Logged("EnableRootChoice 0"));
-    EXPECT_TRUE(host.Logged("FillBaseFromStore"));
+    // The chord store collected the practice chord's notes from its strings: F# A C# E.
+    EXPECT_EQ((std::vector<int>{host.chords.RelativeNote(1), host.chords.RelativeNote(2),
+                                host.chords.RelativeNote(3), host.chords.RelativeNote(4)}),
+              (std::vector<int>{10, 1, 5, 8}));
     EXPECT_TRUE(host.Logged("WriteNotes 1"));
     EXPECT_EQ(host.tutorialTips, "368 366 367");
     EXPECT_FALSE(host.Logged("PressRootButton"));
@@ -105,8 +109,8 @@ TEST_F(StrumPanel, OpeningInDesignerChordsWithCapoTwoShowsFSharpMinorSeventhInSt
         EXPECT_EQ(host.fretboard.OpenString(s), openG[s]) << s;
         EXPECT_EQ(host.fretboard.FretNote(0, s), openG[s]) << s;
     }
-    EXPECT_EQ(host.subscript, 0);
-    EXPECT_EQ(host.root, 4);
+    EXPECT_EQ(host.chords.Subscript, 0);
+    EXPECT_EQ(host.chords.Root(), 4);
     EXPECT_TRUE(host.Logged("EnableTaskEditing 1"));
     EXPECT_TRUE(host.Logged("EnableSetup 1"));
     EXPECT_TRUE(host.Logged("PositionGuitar"));
@@ -228,8 +232,8 @@ TEST_F(StrumPanel, HalfTempoPracticeEndsWithThePanel) {
 
 TEST_F(StrumPanel, DigitKeysOnTheStrumButtonPlayTheirString) {
     StartUp();
-    host.notes[3] = 18;
-    host.notes[6] = 32;
+    host.chords.SetNote(3, 18);
+    host.chords.SetNote(6, 32);
     for (int key : {48, 51, 54, 55}) panel.SSCommand3_KeyDown(key);
     EXPECT_EQ(host.log, (std::vector<std::string>{"PressStringButton 2", "PlayNote 18 on",
                                                   "PressStringButton 5", "PlayNote 32 on"}));

@@ -10,9 +10,9 @@
 #include "FakeStrumHost.h"
 #include "StrumFixtures.h"
 #include "base/StringTable.h"
+#include "platform/RibbonButton.h"
 #include "strums/ui/StrumPanel.h"
 #include "support/TestHome.h"
-#include "platform/RibbonButton.h"
 
 namespace tonevane {
 namespace {
@@ -88,7 +88,7 @@ TEST_F(StrumPanelWindow, TheAttackBarRunsFrom128AtTheLeftTo1AtTheRight) {
 }
 
 TEST_F(StrumPanelWindow, DigitKeysOnTheStrumButtonPlayAndOkClosesThePanel) {
-    host.notes[1] = 8;
+    host.chords.SetNote(1, 8);
     host.log.clear();
     for (int key : {Qt::Key_1, Qt::Key_7}) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)));
