@@ -231,10 +231,11 @@ void Program::Build() {
     m_guitar->hide();
     m_sound->guitar = m_guitar;
 
-    m_standards = new StandardChordPanel(&ctx);
+    m_standards = new StandardChordPanel(ctx.Dispatcher());
     m_form->SetStandardPanel(m_standards);
     m_standards->SetCommandRunner([this](int16_t code) { m_form->TaskCommand(code); });
-    m_strip = new ChordStripWidget(&ctx);
+    m_strip =
+        new ChordStripWidget(ctx.Dispatcher(), ctx.Get<ChordObject>(), ctx.Get<SequenceClass>());
     m_form->SetStoredStrip(m_strip);
     m_strip->SetCommandRunner([this](int16_t code) { m_form->TaskCommand(code); });
     new PictureTips(ctx, *m_form, *m_strip, *m_standards);

@@ -10,12 +10,15 @@
 #include <optional>
 #include <string>
 
-#include "frame/AppContext.h"
 #include "platform/SurfaceWidget.h"
 #include "tasks/ChordTaskWindows.h"
 #include "tasks/ui/ChordPicture.h"
 
 namespace tonevane {
+
+class ChordObject;
+class SequenceClass;
+class TaskDispatcher;
 
 class ChordStripWidget : public SurfaceWidget, public StoredChordPictures {
     Q_OBJECT
@@ -28,9 +31,9 @@ class ChordStripWidget : public SurfaceWidget, public StoredChordPictures {
     static constexpr double kPictureHeightTwips = 800;
     static constexpr double kDesignHeightTwips = 1050;
 
-    // ctx gives what a picture click reaches (see PictureChosen); may be null in tests of the
-    // drawing alone.
-    explicit ChordStripWidget(AppContext* ctx, QWidget* parent = nullptr);
+    // What a picture click reaches (see PictureChosen); all must outlive the strip.
+    ChordStripWidget(TaskDispatcher& dispatcher, ChordObject& chords, const SequenceClass& sequence,
+                     QWidget* parent = nullptr);
 
     ChordPicture* Picture(int index) const { return m_pictures[index]; }
 
@@ -69,7 +72,9 @@ class ChordStripWidget : public SurfaceWidget, public StoredChordPictures {
     void Relayout();
     void Print(int index);
 
-    AppContext* m_ctx;
+    TaskDispatcher& m_dispatcher;
+    ChordObject& m_chords;
+    const SequenceClass& m_sequence;
     std::array<ChordPicture*, kPictures> m_pictures{};
     std::function<void(std::int16_t)> m_run;
     double m_lastLabelSize = 0;

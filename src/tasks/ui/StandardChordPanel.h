@@ -7,17 +7,18 @@
 #include <array>
 #include <functional>
 
-#include "frame/AppContext.h"
 #include "tasks/ChordTaskWindows.h"
 #include "tasks/ui/ChordPicture.h"
 
 namespace tonevane {
 
+class TaskDispatcher;
+
 class StandardChordPanel : public QWidget, public StandardChordPictures {
     Q_OBJECT
   public:
-    // ctx gives what a picture choice reaches (see PictureChosen); may be null in tests.
-    explicit StandardChordPanel(AppContext* ctx, QWidget* parent = nullptr);
+    // The dispatcher a picture choice goes to (see PictureChosen); it must outlive the panel.
+    explicit StandardChordPanel(TaskDispatcher& dispatcher, QWidget* parent = nullptr);
 
     ChordPicture* Picture(int index) const { return m_pictures[index]; }
     QLabel* Caption() const { return m_caption; }
@@ -46,7 +47,7 @@ class StandardChordPanel : public QWidget, public StandardChordPictures {
     void Arrange();
     void FitCaption();
 
-    AppContext* m_ctx;
+    TaskDispatcher& m_dispatcher;
     std::array<ChordPicture*, 5> m_pictures{};
     std::array<DiagramRequest, 5> m_drawn{};
     std::array<bool, 5> m_hasDots{};
