@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,8 +25,9 @@ namespace {
 // The readers use a 255-character buffer, so at most 254 characters come back.
 constexpr size_t kMaxValueChars = 254;
 constexpr size_t kMaxCachedFiles = 64;
-// A temporary of the atomic writer this old was left by a writer that died.
-constexpr time_t kStaleTemporarySeconds = 60;
+// A temporary of the atomic writer that no writer holds locked was left by a writer that died;
+// the grace covers the moment between its creation and its lock.
+constexpr time_t kUnheldTemporaryGraceSeconds = 2;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Files written on other systems end their lines in CR LF.
@@ -465,7 +467,8 @@ bool WritePrivateProfileSection(const std::string& section, const ProfileEntries
 namespace {
 
 // Removes the temporaries of the atomic writer for name in folder ("." + name + ".XXXXXX") that
-// a writer killed mid-write left behind. Fresh ones may belong to a writer still at work.
+// a writer killed mid-write left behind. A writer holds its temporary locked until it is renamed,
+// and the lock goes with the process, so one that can be locked belongs to nobody.
 void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
@@ -477,8 +480,11 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& name) 
         const std::string path = folder + "/" + std::string(candidate);
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (now - st.st_mtim.tv_sec < kStaleTemporarySeconds) continue;
-        ::unlink(path.c_str());
+        if (now - st.st_mtim.tv_sec < kUnheldTemporaryGraceSeconds) continue;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
+        ::close(fd);
     }
     ::closedir(dir);
 }
@@ -513,6 +519,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& data) {
     tempName.push_back('\0');
     int fd = ::mkstemp(tempName.data());
     if (fd < 0) return false;
+    ::flock(fd, LOCK_EX | LOCK_NB);
 
     struct stat old {};
     mode_t mode = 0644;
@@ -535,12 +542,11 @@ bool WriteFileAtomically(const std::string& path, const std::string& data) {
         }
     }
     if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
+    // Renamed while still open and locked, so no other writer takes it for a dead one's.
     if (ok && ::rename(tempName.data(), target.c_str()) != 0) ok = false;
-    if (!ok) {
-        ::unlink(tempName.data());
-        return false;
-    }
+    if (!ok) ::unlink(tempName.data());
+    ::close(fd);
+    if (!ok) return false;
     SyncFolder(folder);
     Cache().Forget(path);
     if (target != path) Cache().Forget(target);

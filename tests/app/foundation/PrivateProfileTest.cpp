@@ -1,6 +1,8 @@
 #include "app/PrivateProfile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -241,8 +243,8 @@ TEST_F(ProfileTest, SectionWriteReplacesTheWholeSectionInPlace) {
         {"old keys and comments of the section go, other sections stay",
          "[A]\nx=1\n\n[S]\nold=1\n; note\nk=2\n\n[B]\ny=2\n",
          "[A]\nx=1\n\n[S]\nk=new\nz=3\n\n[B]\ny=2\n"},
-        {"a repeated section is folded into the first place",
-         "[S]\nold=1\n[B]\ny=2\n[s]\nk=9\n", "[S]\nk=new\nz=3\n[B]\ny=2\n"},
+        {"a repeated section is folded into the first place", "[S]\nold=1\n[B]\ny=2\n[s]\nk=9\n",
+         "[S]\nk=new\nz=3\n[B]\ny=2\n"},
         {"a new section goes at the end after a blank line", "[A]\nx=1\n",
          "[A]\nx=1\n\n[S]\nk=new\nz=3\n"},
         {"a new file", "", "[S]\nk=new\nz=3\n"},
@@ -269,14 +271,20 @@ TEST_F(ProfileTest, StaleTemporariesOfTheFileAreRemovedOnTheNextWrite) {
     WriteFile(File("c.ini"), "[S]\nk=1\n");
     const fs::path stale = dir.path() / ".c.ini.AbC123";
     const fs::path fresh = dir.path() / ".c.ini.XyZ789";
+    const fs::path held = dir.path() / ".c.ini.HeLd42";
     const fs::path otherFile = dir.path() / ".d.ini.AbC123";
     const fs::path notOurs = dir.path() / ".c.ini.backup1";
-    for (const auto& p : {stale, fresh, otherFile, notOurs}) WriteFile(p, "junk");
+    for (const auto& p : {stale, fresh, held, otherFile, notOurs}) WriteFile(p, "junk");
     const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
-    for (const auto& p : {stale, otherFile, notOurs}) fs::last_write_time(p, old);
+    for (const auto& p : {stale, held, otherFile, notOurs}) fs::last_write_time(p, old);
+    // A writer at work holds its temporary locked.
+    const int writer = ::open(held.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
     ASSERT_TRUE(WritePrivateProfileString("S", "k", "2", File("c.ini")));
+    ::close(writer);
     EXPECT_FALSE(fs::exists(stale));
-    EXPECT_TRUE(fs::exists(fresh)) << "a writer may still be at work on it";
+    EXPECT_TRUE(fs::exists(fresh)) << "made a moment ago, it may not be locked yet";
+    EXPECT_TRUE(fs::exists(held));
     EXPECT_TRUE(fs::exists(otherFile));
     EXPECT_TRUE(fs::exists(notOurs));
 }
