@@ -24,9 +24,16 @@ QSettings Store() { return QSettings(QStringLiteral("tonevane"), QStringLiteral(
 // Loads a picture; a failure is reported as the run-time error it is and leaves image empty.
 bool LoadPicture(const QString& path, QImage& image) {
     image = QImage();
-    if (!QFileInfo::exists(path)) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
         ErrorClass::ErrorMessage(
             RunError{kErrorFileNotFound, "File not found: " + path.toStdString(), 0});
+        return false;
+    }
+    // A FIFO or device in a picture's place would block the reader for ever.
+    if (!info.isFile()) {
+        ErrorClass::ErrorMessage(RunError{
+            kErrorInvalidPicture, "Invalid picture: " + path.toStdString() + " is not a file", 0});
         return false;
     }
     QImageReader reader(path);
@@ -88,7 +95,25 @@ void GuitarGraphics::SetScreenFactors(const ScreenFactors& screen) {
 QString GuitarGraphics::GeometryFile() const { return ProgramPath(m_settings.guitar + ".INI"); }
 
 void GuitarGraphics::ReadGeometry() {
-    m_geometry = tonevane::ReadGeometry(GeometryFile().toStdString(), m_settings.scale, m_screen.u);
+    std::string file = GeometryFile().toStdString();
+    // Values beyond any picture would put the guitar and its markers off the window: the
+    // shipped guitar's geometry stands in, and the user is told which file failed.
+    const auto problems = GeometryRangeProblems(file);
+    if (!problems.empty()) {
+        const std::string shipped = ProgramPath(GuitarSettings().guitar + ".INI").toStdString();
+        const bool useShipped = shipped != file && GeometryRangeProblems(shipped).empty();
+        // Read again for a new scale or screen, the same file is reported once.
+        if (m_geometryReported != file) {
+            m_geometryReported = file;
+            ErrorClass::ErrorMessage(RunError{
+                kErrorInvalidValue,
+                "Invalid guitar geometry: " + file + ": " + problems.front() +
+                    (useShipped ? ". The geometry of the shipped guitar is used instead." : ""),
+                0});
+        }
+        if (useShipped) file = shipped;
+    }
+    m_geometry = tonevane::ReadGeometry(file, m_settings.scale, m_screen.u);
 }
 
 void GuitarGraphics::SetScaleSize(double s) {
@@ -148,7 +173,8 @@ QString DetailSuffix(const QString& suffix) {
 void GuitarGraphics::LoadGuitarPicture(const QString& suffix) {
     LoadPicture(ProgramPath(m_settings.guitar + suffix), m_picture);
     // The detail picture is optional: used only when it is there and exactly twice the size.
-    m_detail = QImage(ProgramPath(m_settings.guitar + DetailSuffix(suffix)));
+    const QString detail = ProgramPath(m_settings.guitar + DetailSuffix(suffix));
+    m_detail = QFileInfo(detail).isFile() ? QImage(detail) : QImage();
     if (m_picture.isNull() || m_detail.size() != m_picture.size() * 2) m_detail = QImage();
     const QSize size =
         m_picture.isNull() ? QSize(kDesignPictureWidth, kDesignPictureHeight) : m_picture.size();
