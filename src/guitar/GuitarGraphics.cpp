@@ -13,6 +13,7 @@
 #include "guitar/BitmapFile.h"
 #include "guitar/FretboardHost.h"
 #include "guitar/Guitar.h"
+#include "guitar/GuitarSettingValues.h"
 #include "music/NoteNumber.h"
 #include "ui/Surface.h"
 
@@ -65,14 +66,10 @@ GuitarSettings GuitarSettings::Read() {
     QSettings store = Store();
     const QString guitar = store.value("Guitar file/Guitar", s.guitar).toString().trimmed();
     if (!guitar.isEmpty()) s.guitar = guitar;
-    bool ok = false;
-    const double scale = store.value("Guitar size/Scale factor", s.scale).toString().toDouble(&ok);
-    // A scale that is not a positive number would give an empty or inverted guitar.
-    if (ok && std::isfinite(scale) && scale > 0 && scale <= 10) s.scale = scale;
-    const int hand = store.value("Guitar size/Left handed", s.hand).toString().toInt(&ok);
-    if (ok && (hand == 1 || hand == -1)) s.hand = static_cast<int16_t>(hand);
-    const qlonglong colour = store.value("Background/Colour", s.colour).toString().toLongLong(&ok);
-    if (ok && colour >= 0 && colour <= 0xFFFFFF) s.colour = static_cast<uint32_t>(colour);
+    auto text = [&](const char* key) { return store.value(key).toString().toStdString(); };
+    s.scale = ScaleSetting(text("Guitar size/Scale factor")).value_or(s.scale);
+    s.hand = HandSetting(text("Guitar size/Left handed")).value_or(s.hand);
+    s.colour = ColourSetting(text("Background/Colour")).value_or(s.colour);
     s.picture = store.value("Background/Picture", QString()).toString();
     return s;
 }
