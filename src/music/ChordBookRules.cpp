@@ -5,6 +5,7 @@
 
 #include "app/AsciiText.h"
 #include "app/PrivateProfile.h"
+#include "app/RegularFile.h"
 #include "music/ChordTypeLine.h"
 
 namespace tonevane {
@@ -323,6 +324,11 @@ std::vector<std::string> ChordBookFindingLines(const std::string& chordsIniPath,
     std::vector<std::string> lines;
     if (types.empty()) {
         lines.push_back("chords.dat: no chord types to check in " + chordsIniPath);
+        return lines;
+    }
+    // Without a book every shape of every type would be reported, thousands of lines for one fault.
+    if (!IsRegularFile(bookPath)) {
+        lines.push_back("chords.dat: " + bookPath + " is missing or not a regular file");
         return lines;
     }
     for (const auto& f : CheckChordBook(bookPath, types)) {

@@ -164,13 +164,25 @@ std::vector<std::string> CheckChordTypeFile(const std::string& path) {
     }
 
     std::map<int, int> maskOwner;
+    // Runs of missing keys as one line, so a Total far too large gives one line, not thousands.
+    int missingFrom = -1;
+    auto reportMissing = [&](int end) {
+        if (missingFrom < 0) return;
+        fault(std::string("[") + kTypes + "] key" +
+              (end - 1 == missingFrom
+                   ? " " + std::to_string(missingFrom)
+                   : "s " + std::to_string(missingFrom) + ".." + std::to_string(end - 1)) +
+              ": missing");
+        missingFrom = -1;
+    };
     for (int t = 0; t < filer.NumberChordTypes; ++t) {
         const std::string where = std::string("[") + kTypes + "] key " + std::to_string(t) + ": ";
         const std::string value = ReadValue(kTypes, std::to_string(t), path);
         if (value.empty()) {
-            fault(where + "missing");
+            if (missingFrom < 0) missingFrom = t;
             continue;
         }
+        reportMissing(t);
         const ParsedChordType parsed = ParseChordTypeLine(value);
         for (const std::string& why : parsed.Faults) fault(where + why);
         const ChordType& type = parsed.Type;
@@ -201,6 +213,7 @@ std::vector<std::string> CheckChordTypeFile(const std::string& path) {
                   " is not a record number");
         }
     }
+    reportMissing(filer.NumberChordTypes);
     for (const std::string& key : GetPrivateProfileKeys(kTypes, path)) {
         std::int16_t number = -1;
         std::string why;

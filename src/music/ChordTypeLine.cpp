@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <set>
 
 #include "app/AsciiText.h"
 #include "app/PrivateProfile.h"
@@ -85,7 +86,15 @@ std::int16_t ReadChordCount(const std::string& key, const std::string& path) {
 std::vector<ParsedChordType> ReadChordTypeLines(const std::string& path) {
     std::vector<ParsedChordType> lines;
     const int total = ReadChordCount("Total", path);
+    // A Total far beyond the lines present would look each missing one up in turn.
+    std::set<std::string> present;
+    for (const std::string& key : GetPrivateProfileKeys("Chord Types", path)) present.insert(key);
+    const ParsedChordType missing = ParseChordTypeLine("");
     for (int t = 0; t < total; ++t) {
+        if (!present.count(std::to_string(t))) {
+            lines.push_back(missing);
+            continue;
+        }
         lines.push_back(
             ParseChordTypeLine(ReadChordsIniValue("Chord Types", std::to_string(t), path)));
     }

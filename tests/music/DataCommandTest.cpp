@@ -291,7 +291,7 @@ TEST(DataCommand, HostileDataFilesAreReportedAsFaults) {
              return replaceLine(h.file("Chords.INI"), "Total=41\n", "Total=99999999999\n");
          },
          {"check"},
-         "Total"},
+         "Chords.INI: [Chord Types] keys 41..32766: missing\n"},
         {"a count no file holds, the book",
          [&](const test::TestHome& h) {
              return replaceLine(h.file("Chords.INI"), "Total=41\n", "Total=99999999999\n");
@@ -331,6 +331,7 @@ TEST(DataCommand, HostileDataFilesAreReportedAsFaults) {
         EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << c.what << r.err;
         EXPECT_NE((r.out + r.err).find(c.reported), std::string::npos) << c.what << "\n"
                                                                        << r.out << r.err;
+        EXPECT_LT(Lines(r.out), 40) << c.what << ": a fault is told once, not line by line";
     }
 }
 
