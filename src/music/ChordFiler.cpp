@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "app/AsciiText.h"
@@ -175,9 +176,12 @@ std::vector<std::string> CheckChordTypeFile(const std::string& path) {
               ": missing");
         missingFrom = -1;
     };
+    std::set<std::string> present;
+    for (const std::string& key : GetPrivateProfileKeys(kTypes, path)) present.insert(key);
     for (int t = 0; t < filer.NumberChordTypes; ++t) {
         const std::string where = std::string("[") + kTypes + "] key " + std::to_string(t) + ": ";
-        const std::string value = ReadValue(kTypes, std::to_string(t), path);
+        const std::string key = std::to_string(t);
+        const std::string value = present.count(key) ? ReadValue(kTypes, key, path) : "";
         if (value.empty()) {
             if (missingFrom < 0) missingFrom = t;
             continue;
