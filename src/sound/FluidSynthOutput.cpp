@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -87,6 +88,12 @@ std::string FluidSynthOutput::Open(int deviceId) {
             "MIDI/SoundFont";
         if (!setting.empty()) text += " (it names " + setting + ", which does not exist)";
         return text + ".";
+    }
+    // Said once for each setting, not at every open of the device.
+    const std::string notice = SoundFontFallbackNotice(setting, soundFont);
+    if (!notice.empty() && setting != m_noticedSetting) {
+        m_noticedSetting = setting;
+        std::fprintf(stderr, "tonevane: %s\n", notice.c_str());
     }
     return Start(soundFont, Audio::Device);
 }

@@ -39,6 +39,7 @@ class FluidSynthOutput : public MidiOutput {
     std::string Start(const std::string& soundFont, Audio audio, const std::string& wavPath = {});
     std::unique_ptr<Impl> m_impl;
     std::function<std::string()> m_soundFontSetting;
+    std::string m_noticedSetting;  // the ignored setting the user was last told of
 };
 
 }  // namespace tonevane
