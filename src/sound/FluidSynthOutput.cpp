@@ -72,7 +72,6 @@ struct FluidSynthOutput::Impl {
     fluid_seq_id_t synthDest = -1;
     fluid_seq_id_t ourSource = -1;
     double sampleRate = 44100;
-    double blockMsec = 0;
 
     // The sample clock: frames rendered since the sequencer was bound, which is the clock the
     // sequencer's ticks (1 ms each) count. Written by whoever renders.
@@ -253,7 +252,7 @@ std::string FluidSynthOutput::Start(const std::string& soundFont, Audio audio) {
     for (const DriverTiming& timing : kDeviceDrivers) {
         impl->timing = &timing;
         const double blockMsec = timing.periodFrames * 1000.0 / impl->sampleRate;
-        impl->clock = SynthClockMap(blockMsec, blockMsec * timing.bufferPeriods);
+        impl->clock = SynthClockMap(blockMsec * timing.bufferPeriods);
         if (impl->StartDriver()) break;
         impl->timing = nullptr;
     }

@@ -32,12 +32,10 @@ void SynthClockMap::Observe(MidiTime now, double synthMsec) {
         offset += m_bufferMsec;
         m_recent.assign(1, {now, offset});
         m_offset = offset;
-        m_offsetAt = m_lastObservedAt = now;
+        m_offsetAt = now;
         return;
     }
-    const bool burst = MsecBetween(m_lastObservedAt, now) < m_blockMsec / 2;
-    m_lastObservedAt = now;
-    if (burst || now < m_recent.back().at) return;
+    if (now < m_recent.back().at) return;
     Advance(now);
     // A monotone queue: the front is the largest offset of the window.
     while (!m_recent.empty() && m_recent.back().offset <= offset) m_recent.pop_back();

@@ -21,12 +21,9 @@ class SynthClockMap {
     static constexpr double kEnvelopeWindowMsec = 1000;
     static constexpr double kSlewMsecPerSec = 4.0;
 
-    // `blockMsec` is the length of one rendered block: a block that starts less than half of
-    // that after the previous one was rendered at once to fill the device, not paced by it.
     // `bufferMsec` is how far ahead of the first block after a start the paced blocks run: the
-    // device's buffer, which the first block alone does not yet fill.
-    explicit SynthClockMap(double blockMsec = 0, double bufferMsec = 0)
-        : m_blockMsec(blockMsec), m_bufferMsec(bufferMsec) {}
+    // device's buffer, which the first block, rendered into an empty device, does not fill.
+    explicit SynthClockMap(double bufferMsec = 0) : m_bufferMsec(bufferMsec) {}
 
     // A block whose first sample is at `synthMsec` on the sample clock began rendering at `now`.
     void Observe(MidiTime now, double synthMsec);
@@ -45,12 +42,10 @@ class SynthClockMap {
     void Advance(MidiTime now);
     double Envelope() const;
 
-    double m_blockMsec;
     double m_bufferMsec;
     bool m_anchored = false;
-    std::deque<Observation> m_recent;  // paced observations of the last window, offsets falling
-    MidiTime m_lastObservedAt;
-    double m_offset = 0;  // the offset the map uses, at m_offsetAt
+    std::deque<Observation> m_recent;  // the last window's observations, offsets falling
+    double m_offset = 0;               // the offset the map uses, at m_offsetAt
     MidiTime m_offsetAt;
     bool m_placed = false;
     MidiTime m_lastDue;
