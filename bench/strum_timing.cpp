@@ -401,11 +401,18 @@ void CountedDelay(double msec, long calibration) {
 
 // ------------------------------------------------------------------ runs
 
+// Processor time of the program and of the sound server since a mark, as % of one core.
+struct CpuShare {
+    double program = 0, server = 0;
+    double Total() const { return program + server; }
+};
+
 struct Run {
     std::string name;
     MidiTime click, end;
     int notes = 0;
     double cpuPct = 0;
+    CpuShare cpu;
 };
 
 struct Heard {
@@ -471,7 +478,8 @@ void Print(const Run& run, const Heard& h) {
     std::printf("    drift at the last note %+.2f ms; first sound %.1f ms after the click\n",
                 h.drift, h.clickToSound);
     if (run.cpuPct > 0)
-        std::printf("    cpu, program and sound server  %.2f %% of one core\n", run.cpuPct);
+        std::printf("    cpu  %.2f %% of one core: program %.2f, sound server %.2f\n", run.cpuPct,
+                    run.cpu.program, run.cpu.server);
 }
 
 class Bench {
@@ -479,18 +487,34 @@ class Bench {
     Bench(PrivateSoundServer& server, MCI& mci, WoodblockModel& model, BusyWindow& window)
         : m_server(server), m_mci(mci), m_model(model), m_window(window) {}
 
-    double CpuSeconds() { return OwnCpuSeconds() + ProcessCpuSeconds(m_server.Pid()); }
+    class Meter {
+      public:
+        explicit Meter(pid_t server)
+            : m_server(server),
+              m_own(OwnCpuSeconds()),
+              m_other(ProcessCpuSeconds(server)),
+              m_start(MidiClock::now()) {}
+        CpuShare Read() const {
+            const double wall = Msec(MidiClock::now() - m_start) / 1000;
+            return {100 * (OwnCpuSeconds() - m_own) / wall,
+                    100 * (ProcessCpuSeconds(m_server) - m_other) / wall};
+        }
+
+      private:
+        pid_t m_server;
+        double m_own, m_other;
+        MidiTime m_start;
+    };
 
     // Waits with the event loop running (the program's idle state).
     void Idle(double msec) { m_mci.Delay(msec); }
     void IdleUntilSuspended() { Idle(FluidSynthOutput::kSuspendAfterSilenceMsec + 2500); }
 
     // What the program and the server cost over `msec` of idling.
-    double IdleCpuPct(double msec) {
-        const double cpu0 = CpuSeconds();
-        const MidiTime t0 = MidiClock::now();
+    CpuShare IdleCpu(double msec) {
+        const Meter meter(m_server.Pid());
         Idle(msec);
-        return 100 * (CpuSeconds() - cpu0) / (Msec(MidiClock::now() - t0) / 1000);
+        return meter.Read();
     }
 
     Run Strum(const std::string& name, double seconds, bool load) {
@@ -502,11 +526,12 @@ class Bench {
         }
         int notes = 0;
         QTimer::singleShot(static_cast<int>(seconds * 1000), [&] { m_mci.StartStopStrum(); });
-        const double cpu0 = CpuSeconds();
+        const Meter meter(m_server.Pid());
         run.click = MidiClock::now();
         m_mci.StartStopStrum();  // returns when the timer stops it
         run.end = MidiClock::now();
-        run.cpuPct = 100 * (CpuSeconds() - cpu0) / (Msec(run.end - run.click) / 1000);
+        run.cpu = meter.Read();
+        run.cpuPct = run.cpu.Total();
         m_window.running = false;
         // Whole passes of picks plus the picks of the last pass that were due before the stop.
         const double elapsed = Msec(run.end - run.click) - kLookAheadMsec;
@@ -521,7 +546,7 @@ class Bench {
         run.name = name;
         bool stop = false;
         QTimer::singleShot(static_cast<int>(seconds * 1000), [&] { stop = true; });
-        const double cpu0 = CpuSeconds();
+        const Meter meter(m_server.Pid());
         run.click = MidiClock::now();
         MidiOutput& out = m_mci.Output();
         while (!stop) {
@@ -536,7 +561,8 @@ class Bench {
             }
         }
         run.end = MidiClock::now();
-        run.cpuPct = 100 * (CpuSeconds() - cpu0) / (Msec(run.end - run.click) / 1000);
+        run.cpu = meter.Read();
+        run.cpuPct = run.cpu.Total();
         return run;
     }
 
@@ -610,8 +636,10 @@ int main(int argc, char** argv) {
     bench.IdleUntilSuspended();
     std::printf("after %.0f ms of silence the synthesiser holds %d audio streams\n",
                 FluidSynthOutput::kSuspendAfterSilenceMsec + 2500, SinkInputs());
-    const double idleCpu = bench.IdleCpuPct(10000);
-    std::printf("idle: %.2f %% of one core, program and sound server\n", idleCpu);
+    const CpuShare idle10 = bench.IdleCpu(10000);
+    const double idleCpu = idle10.Total();
+    std::printf("idle: %.2f %% of one core: program %.2f, sound server %.2f\n", idleCpu,
+                idle10.program, idle10.server);
 
     SinkRecorder recorder;
     if (!recorder.Start()) {
@@ -667,8 +695,9 @@ int main(int argc, char** argv) {
     Print(idle, heardIdle);
     Print(loaded, heardLoaded);
     Print(counted, heardCounted);
-    std::printf("strumming without the recorder: %.2f %% of one core, program and sound server\n",
-                cpuRun.cpuPct);
+    std::printf(
+        "strumming without the recorder: %.2f %% of one core: program %.2f, sound server %.2f\n",
+        cpuRun.cpuPct, cpuRun.cpu.program, cpuRun.cpu.server);
 
     std::printf(
         "audio_onset_p99_ms=%.2f audio_onset_p99_load_ms=%.2f interval_p99_ms=%.2f "

@@ -146,19 +146,34 @@ struct FluidSynthOutput::Impl {
         }
         awaitingBlock = true;
         driver = new_fluid_audio_driver2(settings, Render, this);
-        if (!driver) return false;
-        // The first block anchors the clock match; it follows at once, as the device is empty.
-        std::unique_lock<std::mutex> lock(clockMutex);
-        rendered.wait_for(lock, std::chrono::milliseconds(100), [&] { return clock.Anchored(); });
-        if (!clock.Anchored()) clock.Observe(MidiClock::now(), SynthMsec());
-        return true;
+        return driver != nullptr;
     }
 
-    // Resumes a suspended device ahead of a sound (stateMutex held).
+    // Waits for the first block after a start, which anchors the clock match; it follows the
+    // start at once, as the device is empty (clockMutex held by `lock`).
+    void AwaitFirstBlock(std::unique_lock<std::mutex>& lock) {
+        if (clock.Anchored()) return;
+        rendered.wait_for(lock, std::chrono::milliseconds(100), [&] { return clock.Anchored(); });
+        if (!clock.Anchored()) clock.Observe(MidiClock::now(), SynthMsec());
+    }
+
+    // Places `due` on the sample clock.
+    double Place(MidiTime due) {
+        std::unique_lock<std::mutex> lock(clockMutex);
+        AwaitFirstBlock(lock);
+        return clock.SynthMsecAt(due, MidiClock::now());
+    }
+
+    // Resumes a suspended device ahead of a sound (stateMutex held). The sound waits for the
+    // first block: measured through PulseAudio, a note given to the synthesiser before a new
+    // stream's first block was rendered went unheard, one given after it never did.
     void Wake(MidiTime busy) {
         busyUntil = std::max(busyUntil, busy);
         if (!driver && timing) {
-            StartDriver();
+            if (StartDriver()) {
+                std::unique_lock<std::mutex> lock(clockMutex);
+                AwaitFirstBlock(lock);
+            }
             stateChanged.notify_all();
         }
     }
@@ -348,11 +363,7 @@ void FluidSynthOutput::SendAt(MidiShortMessage message, MidiTime due) {
             break;
     }
     if (known) {
-        double placed = 0;
-        {
-            std::lock_guard<std::mutex> clockLock(m_impl->clockMutex);
-            placed = m_impl->clock.SynthMsecAt(due, MidiClock::now());
-        }
+        const double placed = m_impl->Place(due);
         const double rendered = std::floor(m_impl->SynthMsec());
         const auto tick = static_cast<unsigned int>(std::max(rendered, std::round(placed)));
         fluid_sequencer_send_at(m_impl->sequencer, event, tick, 1);
