@@ -49,12 +49,12 @@ std::string TakeFluidError() {
 
 // Each audio driver renders one period per wake-up. FluidSynth's default of 64 frames wakes 689
 // times a second and, on PulseAudio, cannot keep up: that driver's buffer is one period long, so
-// every late wake-up is a gap in the sound. PulseAudio gets 768 frames (17.4 ms), measured
-// through a sound server: 1024 frames rendered as steadily but put a strum's first note more
-// than 40 ms after the click, 512 and below fell behind on a busy machine. ALSA was not
-// measured (no sound card on the measuring machine); it keeps the 1024-frame buffer of
-// FluidSynth's default, in four periods of 256 frames: a quarter of the wake-ups, with room for
-// three late ones.
+// every late wake-up is a gap in the sound. PulseAudio gets 768 frames (17.4 ms): measured
+// through a sound server on a busy machine, 512 frames and below fell behind, 768 and 1024 kept
+// pace, and 768 keeps a strum's first note, which the player hands over 25 ms ahead, within
+// 40 ms of the click (1024 adds 6 ms to every sound). ALSA was not measured (no sound card on
+// the measuring machine); it keeps the 1024-frame buffer of FluidSynth's default, in four
+// periods of 256 frames: a quarter of the wake-ups, with room for three late ones.
 struct DriverTiming {
     const char* name;
     int periodFrames;
