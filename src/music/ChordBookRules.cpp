@@ -5,6 +5,8 @@
 
 #include "base/AsciiText.h"
 #include "base/PrivateProfile.h"
+#include "base/RegularFile.h"
+#include "music/ChordTypeLine.h"
 
 namespace tonevane {
 
@@ -24,14 +26,16 @@ int BarreNotes(const Fingering& f, int lo, int hi, int low) {
 }
 
 // The hand with the index finger on the lowest fret (flat or not) and one more finger flat
-// across adjacent strings on the highest fret.
+// across adjacent strings on the highest fret. trebleOnly: the index is not flat and the other
+// flat finger lies across the top strings, as in x 3 2 3 3 3 and 0 1 2 3 3 3, which every
+// chord needs now and then.
 bool SecondBarre(const Fingering& f, const std::vector<int>& fretted, int low, int high,
-                 ShapeAssessment& a) {
+                 bool trebleOnly, ShapeAssessment& a) {
     struct Option {
         int lo = 0, hi = 0;  // index barre strings, 0 for none
     };
     std::vector<Option> options{{}};
-    for (int lo = 1; lo <= 6; ++lo) {
+    for (int lo = 1; lo <= 6 && !trebleOnly; ++lo) {
         for (int hi = lo + 1; hi <= 6; ++hi) {
             if (BarreNotes(f, lo, hi, low) >= 2) options.push_back({lo, hi});
         }
@@ -49,7 +53,7 @@ bool SecondBarre(const Fingering& f, const std::vector<int>& fretted, int low, i
             size_t j = i;
             while (j + 1 < rest.size() && rest[j + 1] == rest[j] + 1 && f.fret[rest[j + 1]] == high)
                 ++j;
-            if (j == i) continue;
+            if (j == i || (trebleOnly && rest[j] != 6)) continue;
             const int fingers =
                 (o.lo ? 1 : 0) + static_cast<int>(rest.size()) - static_cast<int>(j - i);
             if (fingers < best) {
@@ -118,7 +122,7 @@ bool FindFingers(const Fingering& f, bool allowSecondBarre, ShapeAssessment& a) 
             }
         }
     }
-    if (bestFingers > 4 && allowSecondBarre) return SecondBarre(f, fretted, low, high, a);
+    if (bestFingers > 4) return SecondBarre(f, fretted, low, high, !allowSecondBarre, a);
     if (bestFingers > 4) {
         a.fault = "needs more than four fingers";
         return false;
@@ -182,7 +186,7 @@ bool MuteLayoutAccepted(const Fingering& f, int mask, int root, ShapeAssessment&
         if (f.muted[s]) onlyString2 = false;
     }
     if (onlyString2 && NoteCount(mask) >= 4 &&
-        PitchClassOf(kStandardOpenNotes[1] + f.fret[1]) == root) {
+        RelativeNoteNumber(kStandardOpenStrings[1] + f.fret[1]) == root) {
         a.innerMute = true;
         return true;
     }
@@ -191,11 +195,6 @@ bool MuteLayoutAccepted(const Fingering& f, int mask, int root, ShapeAssessment&
 }
 
 }  // namespace
-
-int PitchClassOf(int noteNumber) {
-    const int r = ((noteNumber % 12) + 12) % 12;
-    return r == 0 ? 12 : r;
-}
 
 int NoteCount(int mask) {
     int n = 0;
@@ -249,14 +248,16 @@ ShapeAssessment AssessShape(const Fingering& f, int mask, int root) {
     a.lowestFret = 99;
     for (int s = 1; s <= 6; ++s) {
         if (f.muted[s]) continue;
-        const int pc = PitchClassOf(kStandardOpenNotes[s] + f.fret[s]);
+        const int pc = RelativeNoteNumber(kStandardOpenStrings[s] + f.fret[s]);
         if (!bass) bass = pc;
         sounded |= 1 << ((pc - root + 24) % 12);
         ++a.sounding;
         a.lowestFret = std::min(a.lowestFret, f.fret[s]);
     }
     a.exactNotes = sounded == mask;
-    a.withoutFifth = (mask & kFifthBit) && NoteCount(mask) >= 3 && sounded == (mask & ~kFifthBit);
+    // Only chords of four or more notes keep their name without the fifth; a triad would be two
+    // notes.
+    a.withoutFifth = (mask & kFifthBit) && NoteCount(mask) >= 4 && sounded == (mask & ~kFifthBit);
     a.rootInBass = bass == root;
 
     for (int s = 1; s <= 6; ++s) {
@@ -324,6 +325,11 @@ std::vector<std::string> ChordBookFindingLines(const std::string& chordsIniPath,
         lines.push_back("chords.dat: no chord types to check in " + chordsIniPath);
         return lines;
     }
+    // Without a book every shape of every type would be reported, thousands of lines for one fault.
+    if (!IsRegularFile(bookPath)) {
+        lines.push_back("chords.dat: " + bookPath + " is missing or not a regular file");
+        return lines;
+    }
     for (const auto& f : CheckChordBook(bookPath, types)) {
         if (!f.violation && !withNotes) continue;
         std::string name;
@@ -339,31 +345,11 @@ std::vector<std::string> ChordBookFindingLines(const std::string& chordsIniPath,
 
 std::vector<BookChordType> ReadBookChordTypes(const std::string& chordsIniPath) {
     std::vector<BookChordType> types;
-    const long total = GetPrivateProfileInt("Total Chords", "Total", 0, chordsIniPath);
-    for (long t = 0; t < total; ++t) {
-        const std::string value =
-            GetPrivateProfileString("Chord Types", std::to_string(t), "", chordsIniPath);
-        std::vector<std::string> fields;
-        size_t start = 0;
-        for (int i = 0; i < 3; ++i) {
-            const size_t comma = value.find(',', start);
-            if (comma == std::string::npos) break;
-            fields.push_back(value.substr(start, comma - start));
-            start = comma + 1;
-        }
-        if (fields.size() != 3) continue;
-        fields.push_back(value.substr(start));
-        auto number = [&](const std::string& s, int& out) {
-            const std::string v = Trim(s);
-            if (v.empty() || !std::all_of(v.begin(), v.end(), ::isdigit)) return false;
-            out = std::stoi(v);
-            return true;
-        };
-        BookChordType type;
-        type.index = static_cast<int>(t);
-        type.shortName = Trim(fields[0]);
-        if (!number(fields[2], type.mask) || !number(fields[3], type.recordNumber)) continue;
-        types.push_back(type);
+    int index = 0;
+    for (const ParsedChordType& line : ReadChordTypeLines(chordsIniPath)) {
+        const int t = index++;
+        if (!line.Faults.empty() || line.Type.Mask < 0 || line.Type.Record < 0) continue;
+        types.push_back(BookChordType{t, line.Type.ShortName, line.Type.Mask, line.Type.Record});
     }
     return types;
 }

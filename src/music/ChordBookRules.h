@@ -11,11 +11,10 @@
 
 namespace tonevane {
 
-// Open strings of the standard tuning, strings 1..6 from low E (absolute note numbers).
-inline constexpr std::array<int, 7> kStandardOpenNotes{0, 8, 13, 18, 23, 27, 32};
 inline constexpr int kPowerChordMask = 129;
 // Chords whose five notes leave too few shapes for one barre: the augmented 7#9 (0 3 4 8 10)
-// may be held with the ring or little finger flat across two strings as well.
+// may be held with the ring or little finger flat across two strings beside an index barre as
+// well. Every other chord may lay that finger across the top strings only, the index not flat.
 inline constexpr int kSecondBarreMask = 1305;
 
 // The part of a chord type the book needs.
@@ -39,19 +38,17 @@ std::string FingeringText(const Fingering& f);  // "x 3 2 0 1 0"
 // Parses "x 3 2 0 1 0"; false when it is not six frets 0..15 or x.
 bool ParseFingering(const std::string& text, Fingering& out);
 
-int PitchClassOf(int noteNumber);  // 1..12, 1 = A
 int NoteCount(int mask);
 
 // How a fingering plays a chord type at a root.
 struct ShapeAssessment {
     bool playable = false;      // every rule but the notes holds
     bool exactNotes = false;    // every chord note sounds and no other
-    bool withoutFifth = false;  // exact but for a missing perfect fifth
+    bool withoutFifth = false;  // exact but for a missing perfect fifth, four or more notes
     bool rootInBass = false;
     bool innerMute = false;  // the one accepted muted inner string
     bool barre = false;
-    bool secondBarre =
-        false;          // a second finger flat across strings: accepted for kSecondBarreMasks only
+    bool secondBarre = false;  // a second finger flat across strings (see kSecondBarreMask)
     int reachBack = 0;  // fretted strings below the barre, held by fingers reaching over it
     int sounding = 0;
     int fingers = 0;

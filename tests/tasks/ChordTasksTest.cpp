@@ -93,7 +93,7 @@ TEST(UnknownChords, NamesCEGAndListsTheChord) {
     TaskStage stage;
     stage.Enter(kTaskUnknown);
     EXPECT_TRUE(stage.list1Yellow);
-    EXPECT_EQ(stage.seeAllNotes, -1);
+    EXPECT_TRUE(stage.AllPositionsShown());
     EXPECT_EQ(stage.Tutorial(), Roll({30, 29, 27}));
     ClickCMajor(stage);
     EXPECT_EQ(stage.list1, std::vector<std::string>{"C Major"});
@@ -129,6 +129,30 @@ TEST(UnknownChords, ListChoiceShowsThatChord) {
     stage.list1Index = -1;
     stage.Exec(kCodeListChoice);
     EXPECT_EQ(stage.Chords().Root(), 8);
+}
+
+TEST(UnknownChords, AShapeWithoutItsFifthIsFoundShownAndStoredWithoutTheDialog) {
+    TaskStage stage;
+    stage.Enter(kTaskUnknown);
+    // The open C7 without the G: C E Bb C E.
+    stage.Shape({-1, 3, 2, 3, 1, 0});
+    stage.Dispatcher().HelpCurrentTask();
+    ASSERT_EQ(stage.list1, std::vector<std::string>{"C7 (no 5th)"});
+    EXPECT_EQ(stage.Tutorial(), Roll({114, 116, 216}));
+    EXPECT_EQ(stage.Chords().Root(), 4);
+    EXPECT_EQ(stage.Chords().Subscript, 1);
+
+    stage.list1Index = 0;
+    stage.Exec(kCodeListChoice);
+    EXPECT_EQ(stage.Chords().Root(), 4);
+    EXPECT_EQ(stage.Chords().Subscript, 1);
+
+    stage.Shape({-1, 3, 2, 3, 1, 0});
+    stage.Dispatcher().HelpCurrentTask();
+    stage.Exec(kCodeStore);
+    EXPECT_TRUE(stage.dialogs.Calls().empty());
+    ASSERT_EQ(stage.Chords().Count(), 1);
+    EXPECT_EQ(stage.strip.pictures[0].label, "C7th");
 }
 
 TEST(UnknownChords, UnlistedShapeIsNamedThroughTheDialog) {
@@ -239,7 +263,7 @@ TEST(StoredChords, FingerSpanQuestionGuardsTheStore) {
     };
     int stored = 0;
     for (const Case& c : cases) {
-        stage.capo = c.capo;
+        stage.Fretboard().SetCapoFretPosition(static_cast<std::int16_t>(c.capo));
         stage.Shape(c.frets);
         stage.dialogs.ClearCalls();
         if (c.asks) stage.dialogs.AnswerMsgBox(kAnswerNo);
@@ -255,7 +279,7 @@ TEST(StoredChords, FingerSpanQuestionGuardsTheStore) {
         EXPECT_EQ(stage.Chords().Count(), stored);
     }
     // Yes stores the wide chord.
-    stage.capo = 0;
+    stage.Fretboard().SetCapoFretPosition(0);
     stage.Shape({-1, 1, -1, 5, -1, -1});
     stage.dialogs.AnswerMsgBox(kAnswerYes);
     storing.SaveSequenceChord(true);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <string>
 
 #include "guitar/FretboardLayout.h"
 #include "guitar/GuitarGeometry.h"
@@ -67,10 +68,12 @@ class GuitarGraphics {
     GuitarSettings m_settings;
     ScreenFactors m_screen;
     GuitarGeometry m_geometry;
+    std::string m_geometryReported;  // the geometry file last reported as failing
     FretboardLayout m_layout;
-    QImage m_picture;  // ImageSource(0)
-    QImage m_overlay;  // ImageSource(1)
-    QImage m_detail;   // the guitar's pixels at twice the size, when the guitar has them
+    QImage m_picture;        // ImageSource(0)
+    QImage m_overlay;        // ImageSource(1)
+    QImage m_detail;         // the guitar's pixels at twice the size, when the guitar has them
+    QString m_doubleSuffix;  // the double-size pair's file suffix for the hand shown
     QImage m_background;
 };
 
@@ -89,5 +92,9 @@ bool LoadPicture(const QString& path, QImage& image);
 
 // The name of a guitar picture's double-size detail: ".bmp" -> "@2x.jpg", "L.bmp" -> "L@2x.jpg".
 QString DetailSuffix(const QString& suffix);
+// "@2x.bmp" or "L@2x.bmp": the names of the double-size pair (guitar + suffix, guitar + "M" +
+// suffix), used on screens of device ratio kDoubleSizeRatio and above.
+QString DoubleSizeSuffix(const QString& suffix);
+constexpr double kDoubleSizeRatio = 1.5;
 
 }  // namespace tonevane
