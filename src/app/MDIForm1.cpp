@@ -201,6 +201,8 @@ void MDIForm1::BuildMenus() {
     HelpHowTo = TonevaneHelp->addAction("");
     TonevaneHelp->addSeparator();
     Lessons = TonevaneHelp->addAction("");
+    Demonstration = TonevaneHelp->addAction(tr("&Demonstration"));
+    Demonstration->setObjectName("Demonstration");
     TonevaneHelp->addSeparator();
     HelpAbout = TonevaneHelp->addAction("");
 }
@@ -445,6 +447,9 @@ void MDIForm1::Connect() {
     help(HelpSearch, 2);
     help(HelpHowTo, 3);
     help(HelpAbout, 4);
+    connect(Demonstration, &QAction::triggered, this, [this] {
+        if (m_hooks.demonstration) m_hooks.demonstration();
+    });
     connect(Lessons, &QAction::triggered, this, [this] {
         m_ctx.Dispatcher().PendingCommand = kCodeNone;
         if (m_hooks.lessons)
@@ -841,6 +846,10 @@ void MDIForm1::changeEvent(QEvent* event) {
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
+    if (!m_closed && m_hooks.mayClose && !m_hooks.mayClose()) {
+        event->ignore();
+        return;
+    }
     // Closing cannot be cancelled: the save offer has its say, then the program ends.
     if (!m_closed) {
         m_closed = true;
@@ -989,6 +998,7 @@ void MDIForm1::HoldUnwiredCommands() {
     hold(PrintChoice[1], bool(m_hooks.printerSetup));
     hold(CopyM, bool(m_hooks.copyScreen));
     hold(Lessons, m_hooks.lessons || m_hooks.fileChoice);
+    hold(Demonstration, bool(m_hooks.demonstration));
     hold(BackMenu, bool(m_hooks.guitarDialog));
     hold(Command3D3, bool(m_hooks.guitarDialog));
 }

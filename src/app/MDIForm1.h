@@ -54,6 +54,10 @@ struct MainWindowHooks {
     std::function<void(bool minimised)> minimised;
     std::function<void()> unloadAbout;
     std::function<void()> closing;           // save offer, MIDI closed
+    // Asked first when the window is to close; false holds it open for now (the demonstration
+    // winds down and closes the window itself).
+    std::function<bool()> mayClose;
+    std::function<void()> demonstration;  // Help > Demonstration
     std::function<void()> cancelChordNotes;  // the fretboard's CancelChordNotes
     std::function<void()> positionGuitar;    // GUIClass.PositionGuitar
     std::function<void()> clientResized;     // the client area changed size
@@ -121,7 +125,7 @@ class MDIForm1 : public QMainWindow,
     std::array<QAction*, 1> Diminished{};
     std::array<QAction*, 5> TaskMenu{};
     QAction *StrumM, *SoundMenu, *MIDIMenu, *StrumMenu, *TuningMenu, *BackMenu;
-    QAction *HelpContents, *HelpSearch, *HelpHowTo, *HelpAbout, *Lessons;
+    QAction *HelpContents, *HelpSearch, *HelpHowTo, *HelpAbout, *Lessons, *Demonstration;
 
     // --- operations ---
     // MainWindowPort (WriteNotes is also the chord store's listener call)

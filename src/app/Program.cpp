@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -26,6 +27,9 @@
 #include "guidance/ExpertClass.h"
 #include "guitar/FretboardModel.h"
 #include "guitar/ui/Guitar.h"
+#include "app/DemoTour.h"
+#include "guitar/BackdropChoices.h"
+#include "guitar/ui/Backdrop.h"
 #include "guitar/ui/GuitarGraphics.h"
 #include "guitar/ui/TunerPanel.h"
 #include "music/ChordFiler.h"
@@ -252,6 +256,9 @@ void Program::Build() {
     m_namer = std::make_unique<AnonChordsNamer>(ctx, m_form.get());
     m_tasks->Env().SetNamingDialog(m_namer.get());
     m_selector = std::make_unique<ChordSelector>(ctx, *m_form, m_form.get());
+    m_demo = std::make_unique<DemoTour>(
+        ctx, DemoTour::Parts{m_form.get(), m_guitar, m_standards, m_strip, m_selector.get()},
+        m_options.tourTimeScale);
     WireHooks();
 }
 
@@ -295,7 +302,64 @@ void Program::WireHooks() {
         }
         m_sound->dialog->Open(m_form->ClientArea);
     };
+    h.guitarDialog = [this] { OpenGuitarDialog(); };
+    h.demonstration = [this] { m_demo->RunAgain(); };
+    h.mayClose = [this] { return m_demo->MayClose(); };
+    // The tour stores chords of its own, so it is offered again only while none are stored.
+    QObject::connect(m_form->TonevaneHelp, &QMenu::aboutToShow, m_form.get(), [this] {
+        m_form->Demonstration->setEnabled(m_ctx.Dispatcher().Ready && !m_demo->Running() &&
+                                          m_ctx.Get<ChordObject>().Count() == 0);
+    });
     m_form->HoldUnwiredCommands();
+}
+
+void Program::OpenGuitarDialog() {
+    if (m_backdrop) {
+        m_backdrop->raise();
+        m_backdrop->activateWindow();
+        return;
+    }
+    MCI& mci = m_ctx.Get<MCI>();
+    if (mci.MIDIToggle) mci.StartStopStrum();
+    m_guitar->setEnabled(false);
+
+    const GuitarSettings settings = GuitarSettings::Read();
+    GuitarLook look;
+    look.picture = settings.picture.toStdString();
+    look.colour = settings.colour;
+    look.scale = settings.scale;
+    look.hand = settings.hand;
+    BackdropActions actions;
+    actions.storedChords = [this] { return static_cast<int>(m_ctx.Get<ChordObject>().Count()); };
+    actions.apply = [this](const GuitarLook& chosen, const BackdropChanges& changes) {
+        ApplyGuitarLook(chosen, changes);
+    };
+    actions.showTip = [this](int tip, int tutorial) { m_sound->ShowTip(tip, tutorial); };
+    actions.closed = [this] {
+        // Standard chords shows its shapes on a fretboard the user does not click.
+        if (m_guitar) m_guitar->setEnabled(m_ctx.Dispatcher().CurrentTaskNumber != kTaskStandard);
+    };
+    QPixmap face(m_form->Command3D3->size() * m_form->devicePixelRatioF());
+    face.setDevicePixelRatio(m_form->devicePixelRatioF());
+    face.fill(Qt::transparent);
+    m_form->Command3D3->render(&face);
+    m_backdrop = new Backdrop(look, settings.guitar, std::move(actions), m_form.get(), face);
+    const QWidget* client = m_form->ClientArea;
+    m_backdrop->Open(QRect(client->mapToGlobal(QPoint(0, 0)), client->size()));
+}
+
+// Saves what changed, in the dialog's order, then builds the guitar again from the settings.
+void Program::ApplyGuitarLook(const GuitarLook& chosen, const BackdropChanges& changes) {
+    ShowTutorial(41);
+    QCoreApplication::processEvents();
+    {
+        GuitarGraphics graphics(*m_guitar);
+        if (changes.picture) graphics.SetBackPicture(QString::fromStdString(chosen.picture));
+        if (changes.colour) graphics.SetBackColour(chosen.colour);
+        if (changes.scale) graphics.SetScaleSize(chosen.scale);
+        if (changes.hand) graphics.SetOrientation(chosen.hand);
+    }
+    BuildGuitar();
 }
 
 void Program::Start() {
@@ -363,7 +427,10 @@ int Program::StoredChordCount() const {
     return chords ? chords->Count() : 0;
 }
 void Program::UnloadSequencer() {}
-void Program::ReleaseDemonstration() { m_ctx.Dispatcher().DemoFlag = false; }
+void Program::ReleaseDemonstration() {
+    m_ctx.Dispatcher().DemoFlag = false;
+    if (m_demo) m_demo->Release();
+}
 
 // --- StarterHost ---
 
@@ -504,9 +571,14 @@ bool Program::AskDemonstration() {
 
 void Program::StartDemonstration() {
     m_ctx.Dispatcher().DemoFlag = true;
-    if (m_demonstrationTour) m_demonstrationTour();
-    // The tour has ended when it returns (or there is none to run).
-    ReleaseDemonstration();
+    if (m_demonstrationTour) {
+        // A tour of the caller's own (tests) has ended when it returns.
+        m_demonstrationTour();
+        ReleaseDemonstration();
+        return;
+    }
+    // The button over the fretboard; the tour runs when it is released.
+    m_demo->Offer();
 }
 
 void Program::EnableAfterStart() {

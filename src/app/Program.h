@@ -22,7 +22,11 @@ class StandardChordPanel;
 class ChordStripWidget;
 class ChordSelector;
 class AnonChordsNamer;
+class Backdrop;
+class DemoTour;
 class ProgramSound;
+struct BackdropChanges;
+struct GuitarLook;
 class StrumPanelWiring;
 class TunerWiring;
 
@@ -32,6 +36,7 @@ class Program : public DispatcherHost, public StarterHost, public ChordTaskWindo
         bool openMidi = true;        // open the MIDI device at start-up
         bool askDemo = true;         // ask the demonstration question
         bool installDialogs = true;  // use the Qt dialogs (tests install scripted ones)
+        double tourTimeScale = 1.0;  // the demonstration's own pauses (tests run it faster)
     };
     Program();
     explicit Program(const Options& options);
@@ -111,6 +116,8 @@ class Program : public DispatcherHost, public StarterHost, public ChordTaskWindo
     void Build();
     void WireHooks();
     void Closing();
+    void OpenGuitarDialog();
+    void ApplyGuitarLook(const GuitarLook& chosen, const BackdropChanges& changes);
 
     Options m_options;
     AppContext m_ctx;
@@ -127,6 +134,9 @@ class Program : public DispatcherHost, public StarterHost, public ChordTaskWindo
     std::unique_ptr<StrumPanelWiring> m_strums;
     std::unique_ptr<TunerWiring> m_tuner;
     std::function<void()> m_demonstrationTour;
+    QPointer<Backdrop> m_backdrop;
+    // Last, so it goes first: the tour's marker and button live on the windows above.
+    std::unique_ptr<DemoTour> m_demo;
 };
 
 // Shows a fault that escaped an event handler or a start-up step in the error box.

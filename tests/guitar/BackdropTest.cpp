@@ -69,6 +69,7 @@ TEST_F(BackdropTest, OkWithoutChangesClosesWithoutRebuilding) {
     Click("SSCommand2");
     EXPECT_EQ(applied, 0);
     EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(!dialog || dialog->isHidden());
     EXPECT_EQ(dialogs.CallsText(), "");
 }
 
@@ -77,6 +78,7 @@ TEST_F(BackdropTest, TheSizeBarGivesTheScaleAndOkSavesOnlyIt) {
     Find<QScrollBar>("HScroll1")->setValue(250);
     Click("SSCommand2");
     ASSERT_EQ(applied, 1);
+    EXPECT_TRUE(!dialog || dialog->isHidden());  // closed before the guitar is built again
     EXPECT_DOUBLE_EQ(appliedLook.scale, 2.5);
     EXPECT_TRUE(appliedChanges.scale);
     EXPECT_FALSE(appliedChanges.picture || appliedChanges.colour || appliedChanges.hand);
@@ -173,6 +175,7 @@ TEST_F(BackdropTest, DefaultsBringBackTheShippedLookAndEscapeCancels) {
     QApplication::sendEvent(dialog, &escape);
     EXPECT_EQ(applied, 0);
     EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(!dialog || dialog->isHidden());
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "guitar/ui/Backdrop.h"
 
-#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -294,20 +293,15 @@ void Backdrop::Open(const QRect& area) {
 }
 
 void Backdrop::Finish() {
-    if (m_finished) return;
-    m_finished = true;
-    if (m_actions.closed) m_actions.closed();
-    close();
-}
-
-void Backdrop::closeEvent(QCloseEvent* event) {
     if (!m_finished) {
         m_finished = true;
         if (m_actions.closed) m_actions.closed();
     }
-    QDialog::closeEvent(event);
+    // Hides the dialog; WA_DeleteOnClose drops it.
+    QDialog::done(QDialog::Rejected);
 }
 
+// Escape, the window's close button and Cancel all end here.
 void Backdrop::reject() { Finish(); }
 
 bool Backdrop::eventFilter(QObject* watched, QEvent* event) {

@@ -41,7 +41,6 @@ class Backdrop : public QDialog {
     const BackdropChoices& Choices() const { return m_choices; }
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
