@@ -35,8 +35,9 @@ std::string WriteChordFile(const ChordFileHeader& header, const ChordObject& cho
 ChordFileData ReadChordFile(std::string_view bytes, int listCount) {
     LineReader in(bytes);
     ChordFileData data;
-    data.SongName = in.Text("sequence name");
-    data.Comments = in.Text("notes");
+    // A stray CR or NUL inside a line would split it when the file is written again.
+    data.SongName = OneLine(in.Text("sequence name"));
+    data.Comments = OneLine(in.Text("notes"));
     data.Capo = static_cast<int>(in.Integer(0, kHighestCapoFret, "capo fret"));
     for (int s = 1; s <= 6; ++s) {
         data.Tuning[static_cast<std::size_t>(s)] = static_cast<std::int16_t>(

@@ -348,7 +348,7 @@ StoredChordSection ChordObject::Retrieve(LineReader& in) {
         const std::string slot = " of chord " + std::to_string(n);
         record.Root = static_cast<std::int16_t>(in.Integer(0, 12, "root" + slot));
         const int rootLine = in.Line();
-        record.Name = ChordRecord::FixedName(in.Text("name" + slot));
+        record.Name = ChordRecord::FixedName(OneLine(in.Text("name" + slot)));
         if (!record.IsEmpty() && record.Root < 1) {
             throw LineError(rootLine, "the root" + slot + " 0 is not within 1..12");
         }
