@@ -109,14 +109,13 @@ double LineReader::Single(double lo, double hi, std::string_view what) {
     double value = 0;
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value,
                                         std::chars_format::general);
-    if (digits.empty() || result.ec != std::errc() ||
-        result.ptr != digits.data() + digits.size() || !std::isfinite(value)) {
+    if (digits.empty() || result.ec != std::errc() || result.ptr != digits.data() + digits.size() ||
+        !std::isfinite(value)) {
         Fail("the " + std::string(what) + " should be a number, not \"" + text + "\"");
     }
     if (value < lo || value > hi) {
-        Fail("the " + std::string(what) + " " + Trim(FormatSingle(value), " ") +
-             " is not within " + Trim(FormatSingle(lo), " ") + ".." +
-             Trim(FormatSingle(hi), " "));
+        Fail("the " + std::string(what) + " " + Trim(FormatSingle(value), " ") + " is not within " +
+             Trim(FormatSingle(lo), " ") + ".." + Trim(FormatSingle(hi), " "));
     }
     return value;
 }

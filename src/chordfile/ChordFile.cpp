@@ -40,8 +40,8 @@ ChordFileData ReadChordFile(std::string_view bytes, int listCount) {
     data.Comments = OneLine(in.Text("notes"));
     data.Capo = static_cast<int>(in.Integer(0, kHighestCapoFret, "capo fret"));
     for (int s = 1; s <= 6; ++s) {
-        data.Tuning[static_cast<std::size_t>(s)] = static_cast<std::int16_t>(
-            in.Integer(kLowestOpenNote, kHighestOpenNote, "open note of string " + std::to_string(s)));
+        data.Tuning[static_cast<std::size_t>(s)] = static_cast<std::int16_t>(in.Integer(
+            kLowestOpenNote, kHighestOpenNote, "open note of string " + std::to_string(s)));
     }
     data.Tuning[7] = static_cast<std::int16_t>(in.Integer(0, kTuningPresetCount - 1, "tuning"));
     data.Chords = ChordObject::Retrieve(in);
@@ -58,8 +58,9 @@ ChordFileData ReadChordFile(std::string_view bytes, int listCount) {
                                            std::to_string(cell.StrumChoice + cell.Limit) +
                                            ", beyond the last pick " + std::to_string(lastPick));
         }
-        const bool emptySlot = cell.ChordNumber > data.Chords.LastChord ||
-                               data.Chords.Records[static_cast<std::size_t>(cell.ChordNumber)].IsEmpty();
+        const bool emptySlot =
+            cell.ChordNumber > data.Chords.LastChord ||
+            data.Chords.Records[static_cast<std::size_t>(cell.ChordNumber)].IsEmpty();
         if (cell.ChordNumber != 0 && emptySlot) {
             cell.ChordNumber = 0;
             if (c != 0) cell = SequenceCell{};

@@ -2,9 +2,9 @@
 // The chord file (.tvn): the whole working state of a session as text, one value a line. The
 // reader takes a whole file into a ChordFileData and checks every value before anything of the
 // program is touched; the writer prints the live objects in the same layout.
+#include <optional>
 #include <string>
 #include <string_view>
-#include <optional>
 
 #include "music/ChordObject.h"
 #include "music/TuningPresets.h"
@@ -23,6 +23,8 @@ constexpr int kHighestCapoFret = 11;
 constexpr const char* kChordFileExtension = "tvn";
 constexpr const char* kChordFileFilter = "Chords(*.tvn)|*.tvn";
 constexpr std::size_t kLargestChordFile = 16u << 20;
+// The folder of the program folder the prepared lessons ship in.
+constexpr const char* kLessonsFolder = "lessons";
 
 struct ChordFileData {
     std::string SongName;  // line 1 whole, blanks kept

@@ -54,7 +54,8 @@ bool SequenceSaverClass::OfferSaveBeforeClosing() {
 std::string SequenceSaverClass::SuggestedName() const {
     SequenceClass& sequence = m_port.Sequence();
     const std::string name = Trim(sequence.SongName, " ");
-    if (name.empty() || sequence.SongName == Text(kTextUntitled)) return Text(kTextUntitledSuggestion);
+    if (name.empty() || sequence.SongName == Text(kTextUntitled))
+        return Text(kTextUntitledSuggestion);
     return name;
 }
 
@@ -155,9 +156,9 @@ bool SequenceSaverClass::OpenPath(const std::string& path, bool lesson) {
     try {
         data = ReadChordFile(*bytes, m_port.Outline().ListCount());
     } catch (const LineError& error) {
-        ErrorClass::ErrorMessage(RunError{kErrorBadChordFile, path + ", line " +
-                                                                  std::to_string(error.Line()) +
-                                                                  ": " + error.Reason()});
+        ErrorClass::ErrorMessage(
+            RunError{kErrorBadChordFile,
+                     path + ", line " + std::to_string(error.Line()) + ": " + error.Reason()});
         return false;
     }
 

@@ -18,15 +18,23 @@ TEST(LineText, NumbersAreWrittenWithTheirBlanks) {
         const char* text;
     };
     const Case cases[] = {
-        {0, false, " 0 "},         {5, false, " 5 "},          {-2, false, "-2 "},
-        {16383, false, " 16383 "}, {0.5, true, " .5 "},        {-0.5, true, "-.5 "},
-        {1, true, " 1 "},          {10.0 / 3, true, " 3.333333 "},
-        {768, true, " 768 "},      {-769, true, "-769 "},      {0.0000015, true, " 1.5E-06 "},
-        {12345678, true, " 1.234568E+07 "},                    {-0.0, true, " 0 "},
+        {0, false, " 0 "},
+        {5, false, " 5 "},
+        {-2, false, "-2 "},
+        {16383, false, " 16383 "},
+        {0.5, true, " .5 "},
+        {-0.5, true, "-.5 "},
+        {1, true, " 1 "},
+        {10.0 / 3, true, " 3.333333 "},
+        {768, true, " 768 "},
+        {-769, true, "-769 "},
+        {0.0000015, true, " 1.5E-06 "},
+        {12345678, true, " 1.234568E+07 "},
+        {-0.0, true, " 0 "},
     };
     for (const Case& c : cases) {
-        const std::string text = c.single ? FormatSingle(c.value)
-                                          : FormatInteger(static_cast<long long>(c.value));
+        const std::string text =
+            c.single ? FormatSingle(c.value) : FormatInteger(static_cast<long long>(c.value));
         EXPECT_EQ(text, c.text) << c.value;
     }
 }
@@ -58,7 +66,7 @@ TEST(LineText, EveryDecimalFormIsRead) {
         double value;
     };
     const Case cases[] = {
-        {" .5 ", 0.5},   {"0.5", 0.5},  {"+.25", 0.25},    {"-.5", -0.5},   {"\t3\t", 3},
+        {" .5 ", 0.5},   {"0.5", 0.5},  {"+.25", 0.25},    {"-.5", -0.5}, {"\t3\t", 3},
         {"1E-06", 1e-6}, {"1e+2", 100}, {" 2.5E+01 ", 25}, {"7.", 7},
     };
     for (const Case& c : cases) {
@@ -79,7 +87,8 @@ TEST(LineText, ARefusedValueNamesItsLineAndWhy) {
         {" 1 \r\n 17 \r\n", 2, "the second 17 is not within 0..16"},
         {" 1 \r\n", 2, "the file ends before the second"},
         {"", 1, "the file ends before the first"},
-        {" 99999999999999999999 \r\n", 1, "the first should be a whole number, not \"99999999999999999999\""},
+        {" 99999999999999999999 \r\n", 1,
+         "the first should be a whole number, not \"99999999999999999999\""},
         {" 1 \r\n  \r\n", 2, "the second should be a whole number, not \"\""},
     };
     for (const Case& c : cases) {

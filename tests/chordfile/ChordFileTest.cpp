@@ -147,7 +147,8 @@ TEST(ChordFile, TheCommittedFixtureIsReadAndWrittenAgainUnchanged) {
     const ChordFileData data = ReadChordFile(fixture, port.outline.ListCount());
     RestoreChordFile(data, port.chords, port.sequence, port.picks, port.outline);
     ChordFileHeader header{data.SongName, data.Comments, data.Capo, data.Tuning, data.Strums.Tempo};
-    EXPECT_EQ(WriteChordFile(header, port.chords, port.sequence, port.picks, port.outline), fixture);
+    EXPECT_EQ(WriteChordFile(header, port.chords, port.sequence, port.picks, port.outline),
+              fixture);
     // The same file with LF line ends and a byte-order mark reads the same.
     std::string lf;
     for (char c : fixture) {
@@ -161,7 +162,8 @@ std::string RefusedOpen(const std::string& bytes, FakeChordFilePort& port, const
     Spit(dir / "bad.tvn", bytes);
     ScriptedDialogs dialogs;
     ScopedDialogService scoped(dialogs);
-    dialogs.AnswerMsgBox(kAnswerNo)  // the offer to save the chords first
+    dialogs
+        .AnswerMsgBox(kAnswerNo)  // the offer to save the chords first
         .AnswerOpenFile((dir / "bad.tvn").string())
         .AnswerMsgBox(kAnswerOk);
     {
@@ -222,7 +224,8 @@ TEST(ChordFile, BadValuesAreRefusedWithTheirLineAndChangeNothing) {
         {652, "nan", "the delay of pick 0 should be a number, not \"nan\""},
         {653, " 1.5 ", "the volume of pick 0 1.5 is not within 0..1"},
         {708, " 20 ", "the number of strums 20 is not within 0..19"},
-        {713, " 12 ", "the list position of strum 2 12 names no strum of the strum list (12 strums)"},
+        {713, " 12 ",
+         "the list position of strum 2 12 names no strum of the strum list (12 strums)"},
         {714, " 19 ", "the first pick of strum 2 19 is not within 1..18"},
         {718, " 3 ", "the first pick of strum 3 3 is not within 8..18"},
     };

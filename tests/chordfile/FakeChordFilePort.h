@@ -154,9 +154,9 @@ inline void FillBusySession(FakeChordFilePort& port) {
     const int firsts[] = {0, 7, 15};
     const int limits[] = {6, 7, 3};
     for (int c = 1; c <= 40; ++c) {
-        sequence.Cells()[static_cast<std::size_t>(c)] = {static_cast<std::int16_t>((c - 1) % 16 + 1),
-                                                        static_cast<std::int16_t>(firsts[c % 3]),
-                                                        static_cast<std::int16_t>(limits[c % 3])};
+        sequence.Cells()[static_cast<std::size_t>(c)] = {
+            static_cast<std::int16_t>((c - 1) % 16 + 1), static_cast<std::int16_t>(firsts[c % 3]),
+            static_cast<std::int16_t>(limits[c % 3])};
     }
     sequence.SongName = "Busy session";
     sequence.SongName.resize(30, ' ');

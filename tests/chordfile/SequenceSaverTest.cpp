@@ -74,7 +74,9 @@ TEST_F(SequenceSaver, ASaveToTheKnownPathOffersTheCurrentNameAndAsksNoPath) {
 TEST_F(SequenceSaver, AnUntitledSequenceIsOfferedTheUntitledSuggestionAndSaveAsAlwaysAsks) {
     port.sequence.SongName = "Untitled sequence";
     port.sequence.Filename = File("old.tvn").string();
-    dialogs.AnswerInput("UNTITLED SEQUENCE").AnswerInput("").AnswerSaveFile(File("new.tvn").string());
+    dialogs.AnswerInput("UNTITLED SEQUENCE")
+        .AnswerInput("")
+        .AnswerSaveFile(File("new.tvn").string());
     SequenceSaverClass saver(port);
     ASSERT_TRUE(saver.SaveAs());
     const auto& calls = dialogs.Calls();
@@ -94,7 +96,9 @@ TEST_F(SequenceSaver, ACancelledSaveChangesNeitherNameNotesNorPath) {
         {"name cancelled", [](ScriptedDialogs& d) { d.CancelInput(); }},
         {"name blank", [](ScriptedDialogs& d) { d.AnswerInput("   "); }},
         {"file cancelled",
-         [](ScriptedDialogs& d) { d.AnswerInput("NEW").AnswerInput("new notes").CancelFile("SaveFile"); }},
+         [](ScriptedDialogs& d) {
+             d.AnswerInput("NEW").AnswerInput("new notes").CancelFile("SaveFile");
+         }},
     };
     for (const Case& c : cases) {
         const test::ChordState before = port.Snapshot();
@@ -147,7 +151,9 @@ TEST_F(SequenceSaver, ASaveThatCannotBeWrittenKeepsTheOldFileAndLeavesNoTemporar
 
 TEST_F(SequenceSaver, AFailedOpenSetsNoPathSoTheNextSaveAsksWhere) {
     std::ofstream(File("broken.tvn")) << "only a name\r\n";
-    dialogs.AnswerMsgBox(kAnswerNo).AnswerOpenFile(File("broken.tvn").string()).AnswerMsgBox(kAnswerOk);
+    dialogs.AnswerMsgBox(kAnswerNo)
+        .AnswerOpenFile(File("broken.tvn").string())
+        .AnswerMsgBox(kAnswerOk);
     {
         SequenceSaverClass saver(port);
         EXPECT_FALSE(saver.Retrieve());
@@ -186,14 +192,23 @@ TEST_F(SequenceSaver, ClosingAsksAgainWhenTheOfferedSaveDidNotHappen) {
     const fs::path target = File("closing.tvn");
     const Case cases[] = {
         {"no to the offer", [](ScriptedDialogs& d) { d.AnswerMsgBox(kAnswerNo); }, true, false},
-        {"saved", [&](ScriptedDialogs& d) {
-             d.AnswerMsgBox(kAnswerYes).AnswerInput("A").AnswerInput("").AnswerSaveFile(target.string());
-         }, true, true},
+        {"saved",
+         [&](ScriptedDialogs& d) {
+             d.AnswerMsgBox(kAnswerYes)
+                 .AnswerInput("A")
+                 .AnswerInput("")
+                 .AnswerSaveFile(target.string());
+         },
+         true, true},
         {"cancelled, then stay",
-         [](ScriptedDialogs& d) { d.AnswerMsgBox(kAnswerYes).CancelInput().AnswerMsgBox(kAnswerNo); },
+         [](ScriptedDialogs& d) {
+             d.AnswerMsgBox(kAnswerYes).CancelInput().AnswerMsgBox(kAnswerNo);
+         },
          false, false},
         {"cancelled, then close anyway",
-         [](ScriptedDialogs& d) { d.AnswerMsgBox(kAnswerYes).CancelInput().AnswerMsgBox(kAnswerYes); },
+         [](ScriptedDialogs& d) {
+             d.AnswerMsgBox(kAnswerYes).CancelInput().AnswerMsgBox(kAnswerYes);
+         },
          true, false},
     };
     for (const Case& c : cases) {

@@ -13,3 +13,11 @@ tonevane_test(chordfile_fuzz_replay
     DEPS tv_chordfile)
 target_compile_definitions(chordfile_fuzz_replay PRIVATE
     TONEVANE_CHORDFILE_CORPUS="${PROJECT_SOURCE_DIR}/fuzz/corpus/chordfile_fuzz")
+
+# The lessons against their sources.
+tonevane_test(lessons_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/LessonsTest.cpp
+    DEPS tv_lessons)
+target_compile_definitions(lessons_test PRIVATE
+    TONEVANE_LESSON_SOURCES="${PROJECT_SOURCE_DIR}/tools/lessons/source"
+    TONEVANE_SHIPPED_LESSONS="${PROJECT_SOURCE_DIR}/data/lessons")
