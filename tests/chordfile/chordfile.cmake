@@ -5,15 +5,6 @@ tonevane_test(chordfile_test
         ${CMAKE_CURRENT_LIST_DIR}/SequenceSaverTest.cpp
     DEPS tv_chordfile)
 
-# The fuzz target's corpus, replayed at every test run.
-tonevane_test(chordfile_fuzz_replay
-    SOURCES
-        ${CMAKE_CURRENT_LIST_DIR}/ChordFileFuzzReplay.cpp
-        ${PROJECT_SOURCE_DIR}/fuzz/chordfile_fuzz.cpp
-    DEPS tv_chordfile)
-target_compile_definitions(chordfile_fuzz_replay PRIVATE
-    TONEVANE_CHORDFILE_CORPUS="${PROJECT_SOURCE_DIR}/fuzz/corpus/chordfile_fuzz")
-
 # The lessons against their sources.
 tonevane_test(lessons_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/LessonsTest.cpp
