@@ -21,6 +21,7 @@
 #include "base/Twips.h"
 #include "guidance/ControlTips.h"
 #include "guidance/ExpertClass.h"
+#include "app/AppChordFile.h"
 #include "app/AppTunerHost.h"
 #include "guitar/ui/Guitar.h"
 #include "guitar/ui/GuitarGraphics.h"
@@ -242,6 +243,9 @@ void Program::Build() {
     m_namer = std::make_unique<AnonChordsNamer>(ctx, m_form.get());
     m_tasks->Env().SetNamingDialog(m_namer.get());
     m_selector = std::make_unique<ChordSelector>(ctx, *this, m_form.get());
+    m_chordFile = std::make_unique<AppChordFile>(ctx, *m_tuner, *m_strums, m_tasks->Env(),
+                                                 [this] { UpdateTitle(); });
+    m_tasks->Env().SaveChordFile = [this] { m_chordFile->Save(); };
     WireHooks();
 }
 
@@ -257,7 +261,10 @@ void Program::WireHooks() {
         m_ctx.Get<MCI>().PlayNote(chords.Note(string), on);
     };
     h.unloadAbout = [this] { m_helper->UnloadAbout(); };
-    h.closing = [this] { Closing(); };
+    h.closing = [this] { return Closing(); };
+    h.fileChoice = [this](int choice) { m_chordFile->FileChoice(choice); };
+    h.lessons = [this] { m_chordFile->Lessons(); };
+    h.exportMidi = [this] { m_chordFile->ExportMidi(); };
     h.cancelChordNotes = [this] { m_guitar->CancelChordNotes(); };
     h.positionGuitar = [this] { PlaceGuitar(); };
     h.clientResized = [this] {
@@ -313,7 +320,8 @@ void ReportUnexpectedError(const std::exception& e) {
     ErrorClass::ErrorMessage(error);
 }
 
-void Program::Closing() {
+bool Program::Closing() {
+    if (!m_chordFile->Closing()) return false;
     if (auto* mci = m_ctx.Find<MCI>()) {
         if (mci->MIDIToggle) mci->StartStopStrum();
         MIDIFiler(*mci, m_sound->settings).CloseMIDI();
@@ -321,6 +329,7 @@ void Program::Closing() {
     m_helper->UnloadAbout();
     if (m_helper->Help()) m_helper->Help()->close();
     m_selector->hide();
+    return true;
 }
 
 // --- DispatcherHost ---

@@ -26,6 +26,7 @@ class AnonChordsNamer;
 class ProgramSound;
 class StrumPanelWiring;
 class TunerWiring;
+class AppChordFile;
 
 class Program : public DispatcherHost,
                 public StarterHost,
@@ -146,7 +147,8 @@ class Program : public DispatcherHost,
   private:
     void Build();
     void WireHooks();
-    void Closing();
+    // False when the user chose to stay rather than close without saving.
+    bool Closing();
 
     Options m_options;
     AppContext m_ctx;
@@ -162,6 +164,7 @@ class Program : public DispatcherHost,
     std::unique_ptr<ProgramSound> m_sound;
     std::unique_ptr<StrumPanelWiring> m_strums;
     std::unique_ptr<TunerWiring> m_tuner;
+    std::unique_ptr<AppChordFile> m_chordFile;
     std::function<void()> m_demonstrationTour;
 };
 
