@@ -139,10 +139,13 @@ void AppChordFile::ApplyTuning(int capo, const OpenStringTable& tuning) {
 
 void AppChordFile::ShowSequencer() {
     TaskDispatcher& dispatcher = m_ctx.Dispatcher();
-    if (dispatcher.CurrentTaskNumber == kTaskSequencer && dispatcher.CurrentTask()) {
+    // Until the program has its sequencer, the stored chords are the nearest view of what was
+    // opened.
+    const int16_t task = dispatcher.HasTaskFactory(kTaskSequencer) ? kTaskSequencer : kTaskStored;
+    if (dispatcher.CurrentTaskNumber == task && dispatcher.CurrentTask()) {
         dispatcher.CurrentTask()->Initialize();
     } else {
-        m_tasks.SetTaskTab(kTaskSequencer - 1);
+        m_tasks.SetTaskTab(task - 1);
     }
 }
 

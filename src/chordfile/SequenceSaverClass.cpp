@@ -47,7 +47,7 @@ bool SequenceSaverClass::TestSave() {
 
 bool SequenceSaverClass::OfferSaveBeforeClosing() {
     if (TestSave()) return true;
-    return DialogService().MsgBox(kCloseUnsavedQuestion, kMbYesNo | kMbIconQuestion,
+    return DialogService().MsgBox(kCloseUnsavedQuestion, kMsgYesNoQuestion,
                                   Text(kTextSaveWarning)) == kAnswerYes;
 }
 
