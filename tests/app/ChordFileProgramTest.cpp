@@ -92,7 +92,20 @@ TEST_F(ChordFileProgramTest, ALessonOpensWithItsChordsNotesTuningAndNoSavePath) 
     dialogs.AnswerInput("11 OPEN G TUNING").AnswerInput(notes).AnswerSaveFile(mine.string());
     form.FileChoice[1]->trigger();
     EXPECT_NE(dialogs.Calls()[0].find("default=\"11 OPEN G TUNING\""), std::string::npos);
-    EXPECT_EQ(Slurp(mine), Slurp(home.file("lessons/11-open-g-tuning.tvn")));
+    // Cell 0 (line 142, after 4 chords) holds the chord shown since; the rest is the lesson.
+    std::string saved = Slurp(mine);
+    std::string lesson = Slurp(home.file("lessons/11-open-g-tuning.tvn"));
+    auto cellZeroChord = [](std::string& text) {
+        std::size_t at = 0;
+        for (int line = 1; line < 10 + 2 + 4 * 32 + 2; ++line) at = text.find("\r\n", at) + 2;
+        const std::size_t end = text.find("\r\n", at);
+        const std::string value = text.substr(at, end - at);
+        text.erase(at, end - at);
+        return value;
+    };
+    EXPECT_EQ(cellZeroChord(lesson), " 0 ");
+    EXPECT_EQ(cellZeroChord(saved), " 1 ");
+    EXPECT_EQ(saved, lesson);
     EXPECT_EQ(sequence.Filename, mine.string());
 }
 
