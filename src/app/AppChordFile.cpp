@@ -61,6 +61,11 @@ void AppChordFile::Save() {
     saver.Save();
 }
 
+void AppChordFile::Open(const std::string& path) {
+    SequenceSaverClass saver(*this);
+    saver.OpenPath(path, false);
+}
+
 bool AppChordFile::Closing() {
     SequenceSaverClass saver(*this);
     return saver.OfferSaveBeforeClosing();

@@ -22,6 +22,8 @@ class AppChordFile : public ChordFilePort {
     void FileChoice(int choice);
     void Lessons();
     void Save();
+    // Opens path without the file dialog (a file named on the command line).
+    void Open(const std::string& path);
     // Before the main window closes; false: the user chose to stay.
     bool Closing();
     // File > Export MIDI: the sequence once through, as the player plays it.

@@ -320,6 +320,8 @@ void ReportUnexpectedError(const std::exception& e) {
     ErrorClass::ErrorMessage(error);
 }
 
+void Program::OpenChordFile(const std::string& path) { m_chordFile->Open(path); }
+
 bool Program::Closing() {
     if (!m_chordFile->Closing()) return false;
     if (auto* mci = m_ctx.Find<MCI>()) {

@@ -44,6 +44,8 @@ class Program : public DispatcherHost,
 
     // Main: the splash, the start-up sequence, the window handed to the user.
     void Start();
+    // Opens a chord file as File > Open does once a file is chosen.
+    void OpenChordFile(const std::string& path);
 
     AppContext& Context() { return m_ctx; }
     MDIForm1& Form() { return *m_form; }
@@ -149,6 +151,7 @@ class Program : public DispatcherHost,
     void WireHooks();
     // False when the user chose to stay rather than close without saving.
     bool Closing();
+
 
     Options m_options;
     AppContext m_ctx;

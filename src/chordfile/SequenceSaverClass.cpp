@@ -1,6 +1,7 @@
 #include "chordfile/SequenceSaverClass.h"
 
 #include <cerrno>
+#include <filesystem>
 
 #include "base/AsciiText.h"
 #include "base/Dialogs.h"
@@ -29,6 +30,16 @@ constexpr int kTextUntitledSuggestion = 374;
 constexpr long kErrorBadChordFile = 321;
 constexpr const char* kCloseUnsavedQuestion =
     "THE CHORDS HAVE NOT BEEN SAVED. CLOSE WITHOUT SAVING THEM?";
+// True when path names a file directly inside folder (both resolved, so links and ".." agree).
+bool InFolder(const std::string& path, const std::string& folder) {
+    if (folder.empty()) return false;
+    std::error_code ec;
+    const auto parent =
+        std::filesystem::weakly_canonical(std::filesystem::path(path), ec).parent_path();
+    const auto lessons = std::filesystem::weakly_canonical(std::filesystem::path(folder), ec);
+    return !ec && parent == lessons;
+}
+
 }  // namespace
 
 SequenceSaverClass::SequenceSaverClass(ChordFilePort& port)
@@ -180,7 +191,8 @@ bool SequenceSaverClass::OpenPath(const std::string& path, bool lesson) {
     m_port.ShowTempo(data.Strums.Tempo);
     m_port.ApplyTuning(data.Capo, data.Tuning);
     m_port.ShowSequencer();
-    m_path = lesson ? std::string() : path;
+    // A shipped lesson is never saved over, however it was opened.
+    m_path = lesson || InFolder(path, m_port.LessonsFolder()) ? std::string() : path;
     sequence.Filename = m_path;
     if (!Trim(sequence.Comments, " \t").empty()) {
         DialogService().MsgBox(sequence.Comments, kMsgInformation, "");

@@ -62,8 +62,8 @@ class SequenceSaverClass {
     bool Save();
     // Saves, always asking for the path.
     bool SaveAs();
-    // Opens a chord file; true when one was opened. A lesson opens from the lessons folder and
-    // gets no save path, so a Save asks where to put the user's version.
+    // Opens a chord file; true when one was opened. A lesson opens from the lessons folder; a
+    // file opened from there gets no save path, so a Save asks where to put the user's version.
     bool Retrieve(bool lesson = false);
     // Before the main window closes: the save offer, then, when the chords were not saved after
     // all, whether to close without saving. True: close.

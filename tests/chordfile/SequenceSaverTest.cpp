@@ -247,9 +247,19 @@ TEST_F(SequenceSaver, ALessonOpensFromTheLessonsFolderWithoutASavePath) {
     EXPECT_EQ(port.calls.front(), "empty grid");
     dialogs.ClearCalls();
     dialogs.CancelInput();
-    SequenceSaverClass saver(port);
-    EXPECT_FALSE(saver.Save());
+    {
+        SequenceSaverClass saver(port);
+        EXPECT_FALSE(saver.Save());
+    }
     EXPECT_NE(dialogs.Calls()[0].find("default=\"Busy session\""), std::string::npos);
+    // Opened from the lessons folder through File > Open, by a path with "..", it is still a
+    // lesson: no save path.
+    port.chords.SetCount(0);
+    const fs::path roundabout = dir.path() / ".." / dir.path().filename() / "lesson.tvn";
+    dialogs.AnswerOpenFile(roundabout.string()).AnswerMsgBox(kAnswerOk);
+    SequenceSaverClass saver(port);
+    ASSERT_TRUE(saver.Retrieve());
+    EXPECT_EQ(port.sequence.Filename, "");
 }
 
 }  // namespace
