@@ -10,6 +10,7 @@
 
 #include "app/MDIForm1.h"
 #include "app/Program.h"
+#include "base/CommandCodes.h"
 #include "base/ScriptedDialogs.h"
 #include "base/StringTable.h"
 #include "guidance/ExpertClass.h"
@@ -141,6 +142,16 @@ TEST_F(ChordFileProgramTest, ABrokenFileChangesNothingAndTheStoredTasksSaveComma
     EXPECT_EQ(ctx.Get<ChordObject>().Count(), 3);
     EXPECT_EQ(ctx.Get<SequenceClass>().Last, 24);
     EXPECT_EQ(program->Form().windowTitle().toStdString(), before);
+
+    // In Stored chords the store command (Edit > Store) saves the chord file.
+    dialogs.ClearCalls();
+    ASSERT_EQ(ctx.Dispatcher().CurrentTaskNumber, kTaskStored);
+    const fs::path blues = dir.path() / "blues.tvn";
+    dialogs.AnswerInput("BLUES").AnswerInput("").AnswerSaveFile(blues.string());
+    ctx.Dispatcher().ExecCurrentTask(kCodeStore);
+    EXPECT_EQ(dialogs.Pending(), 0u) << dialogs.CallsText();
+    EXPECT_EQ(Slurp(blues).substr(0, 7), "BLUES  ");
+    EXPECT_EQ(ctx.Get<SequenceClass>().Filename, blues.string());
 }
 
 }  // namespace
