@@ -13,6 +13,7 @@
 #include "frame/AppContext.h"
 #include "frame/Task.h"
 #include "guidance/ExpertClass.h"
+#include "guitar/FretboardModel.h"
 #include "guitar/ui/TunerPanel.h"
 #include "music/ChordObject.h"
 #include "sequencer/SequenceClass.h"
@@ -96,11 +97,12 @@ SequenceClass& AppChordFile::Sequence() { return m_ctx.Get<SequenceClass>(); }
 PickSequenceClass& AppChordFile::Picks() { return m_ctx.Get<PickSequenceClass>(); }
 StrumOutline& AppChordFile::Outline() { return m_ctx.Get<StrumOutline>(); }
 int AppChordFile::TempoScroll() { return m_strums.Controller().HScroll1(); }
-int AppChordFile::CapoFret() { return m_tuner.Host().CapoFretPosition(); }
+int AppChordFile::CapoFret() { return m_ctx.Get<FretboardModel>().CapoFretPosition(); }
 
 OpenStringTable AppChordFile::Tuning() {
     OpenStringTable tuning{};
-    for (int i = 1; i <= 7; ++i) tuning[i] = m_tuner.Host().OpenString(i);
+    const FretboardModel& fretboard = m_ctx.Get<FretboardModel>();
+    for (int i = 1; i <= 7; ++i) tuning[i] = fretboard.OpenString(i);
     return tuning;
 }
 
@@ -131,11 +133,12 @@ void AppChordFile::ShowTempo(int tempoScroll) {
 
 void AppChordFile::ApplyTuning(int capo, const OpenStringTable& tuning) {
     AppTunerHost& host = m_tuner.Host();
+    FretboardModel& fretboard = m_ctx.Get<FretboardModel>();
     for (int i = 1; i <= 7; ++i) {
-        host.SetOpenString(i, tuning[i]);
+        fretboard.SetOpenString(i, tuning[i]);
         host.SetSavedTuning(i, tuning[i]);
     }
-    host.SetCapoFretPosition(static_cast<int16_t>(capo));
+    fretboard.SetCapoFretPosition(static_cast<int16_t>(capo));
     // Choosing the list entry applies it (a preset sets its notes; Custom keeps the file's).
     host.SetTuningListIndex(tuning[7]);
     m_tuner.PositionCapo();
