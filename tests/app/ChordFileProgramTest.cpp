@@ -154,5 +154,20 @@ TEST_F(ChordFileProgramTest, ABrokenFileChangesNothingAndTheStoredTasksSaveComma
     EXPECT_EQ(ctx.Get<SequenceClass>().Filename, blues.string());
 }
 
+TEST_F(ChordFileProgramTest, AFileWithNothingStoredOpensWithoutAFault) {
+    const fs::path empty = dir.path() / "empty.tvn";
+    std::ofstream(empty, std::ios::binary) << Slurp(TONEVANE_EMPTY_CHORD_FILE);
+    // The view of the stored chords refuses an empty strip with its own box.
+    dialogs.AnswerOpenFile(empty.string()).AnswerMsgBox(kAnswerOk);
+    program->Form().FileChoice[0]->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.Pending(), 0u) << dialogs.CallsText();
+    AppContext& ctx = program->Context();
+    EXPECT_EQ(ctx.Get<ChordObject>().Count(), 0);
+    EXPECT_EQ(ctx.Get<SequenceClass>().Filename, empty.string());
+    EXPECT_FALSE(program->Form().FileChoice[1]->isEnabled());
+    EXPECT_TRUE(program->Form().isEnabled());
+}
+
 }  // namespace
 }  // namespace tonevane
