@@ -152,6 +152,12 @@ void MDIForm1::BuildMenus() {
     QMenuBar* bar = menuBar();
     FileM = bar->addMenu("");
     for (int i = 0; i < 3; ++i) FileChoice[i] = FileM->addAction("");
+    FileChoice[0]->setShortcut(QKeySequence::Open);
+    FileChoice[1]->setShortcut(QKeySequence::Save);
+    FileChoice[2]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    ExportMidi = FileM->addAction("Export &MIDI...");
+    ExportMidi->setObjectName("ExportMidi");
+    ExportMidi->setEnabled(false);  // like Save: only while chords are stored
     FileM->addSeparator();
     for (int i = 0; i < 2; ++i) PrintChoice[i] = FileM->addAction("");
     FileM->addSeparator();
@@ -385,6 +391,9 @@ void MDIForm1::Connect() {
             m_ctx.Dispatcher().PendingCommand = kCodeNone;
             if (m_hooks.fileChoice) m_hooks.fileChoice(i);
         });
+    connect(ExportMidi, &QAction::triggered, this, [this] {
+        if (m_hooks.exportMidi) m_hooks.exportMidi();
+    });
     connect(PrintChoice[0], &QAction::triggered, this, [this] {
         m_ctx.Dispatcher().OutputCopyMode = kCopyPrinting;
         if (m_hooks.print) m_hooks.print();
@@ -850,10 +859,20 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    // Closing cannot be cancelled: the save offer has its say, then the program ends.
+    // The save offer has its say; only a user who declines to close without saving stays.
     if (!m_closed) {
+        if (m_closing) {
+            event->ignore();
+            return;
+        }
+        m_closing = true;
+        const bool close = !m_hooks.closing || m_hooks.closing();
+        m_closing = false;
+        if (!close) {
+            event->ignore();
+            return;
+        }
         m_closed = true;
-        if (m_hooks.closing) m_hooks.closing();
     }
     event->accept();
 }
@@ -978,6 +997,7 @@ void MDIForm1::EnableFileChoice(bool on) {
     const bool stored = m_ctx.Get<ChordObject>().Count() > 0;
     FileChoice[1]->setEnabled(on && stored);
     FileChoice[2]->setEnabled(on && stored);
+    ExportMidi->setEnabled(on && stored);
     HoldUnwiredCommands();
 }
 
@@ -999,6 +1019,7 @@ void MDIForm1::HoldUnwiredCommands() {
     hold(CopyM, bool(m_hooks.copyScreen));
     hold(Lessons, m_hooks.lessons || m_hooks.fileChoice);
     hold(Demonstration, bool(m_hooks.demonstration));
+    hold(ExportMidi, bool(m_hooks.exportMidi));
     hold(BackMenu, bool(m_hooks.guitarDialog));
     hold(Command3D3, bool(m_hooks.guitarDialog));
 }

@@ -25,6 +25,7 @@
 #include "frame/ui/Helper.h"
 #include "guidance/ControlTips.h"
 #include "guidance/ExpertClass.h"
+#include "app/AppChordFile.h"
 #include "guitar/FretboardModel.h"
 #include "guitar/ui/Guitar.h"
 #include "app/DemoTour.h"
@@ -256,6 +257,9 @@ void Program::Build() {
     m_namer = std::make_unique<AnonChordsNamer>(ctx, m_form.get());
     m_tasks->Env().SetNamingDialog(m_namer.get());
     m_selector = std::make_unique<ChordSelector>(ctx, *m_form, m_form.get());
+    m_chordFile = std::make_unique<AppChordFile>(ctx, *m_tuner, *m_strums, m_tasks->Env(),
+                                                 [this] { UpdateTitle(); });
+    m_tasks->Env().SaveChordFile = [this] { m_chordFile->Save(); };
     m_demo = std::make_unique<DemoTour>(
         ctx, DemoTour::Parts{m_form.get(), m_guitar, m_standards, m_strip, m_selector.get()},
         m_options.tourTimeScale);
@@ -274,7 +278,10 @@ void Program::WireHooks() {
         m_ctx.Get<MCI>().PlayNote(chords.Note(string), on);
     };
     h.unloadAbout = [this] { m_helper->UnloadAbout(); };
-    h.closing = [this] { Closing(); };
+    h.closing = [this] { return Closing(); };
+    h.fileChoice = [this](int choice) { m_chordFile->FileChoice(choice); };
+    h.lessons = [this] { m_chordFile->Lessons(); };
+    h.exportMidi = [this] { m_chordFile->ExportMidi(); };
     h.cancelChordNotes = [this] { m_ctx.Get<FretboardModel>().CancelChordNotes(); };
     h.positionGuitar = [this] { PlaceGuitar(); };
     h.clientResized = [this] {
@@ -387,7 +394,10 @@ void ReportUnexpectedError(const std::exception& e) {
     ErrorClass::ErrorMessage(error);
 }
 
-void Program::Closing() {
+void Program::OpenChordFile(const std::string& path) { m_chordFile->Open(path); }
+
+bool Program::Closing() {
+    if (!m_chordFile->Closing()) return false;
     if (auto* mci = m_ctx.Find<MCI>()) {
         if (mci->MIDIToggle) mci->StartStopStrum();
         MIDIFiler(*mci, m_sound->settings).CloseMIDI();
@@ -395,6 +405,7 @@ void Program::Closing() {
     m_helper->UnloadAbout();
     if (m_helper->Help()) m_helper->Help()->close();
     m_selector->hide();
+    return true;
 }
 
 // --- DispatcherHost ---

@@ -29,6 +29,7 @@ struct BackdropChanges;
 struct GuitarLook;
 class StrumPanelWiring;
 class TunerWiring;
+class AppChordFile;
 
 class Program : public DispatcherHost, public StarterHost, public ChordTaskWindows {
   public:
@@ -44,6 +45,8 @@ class Program : public DispatcherHost, public StarterHost, public ChordTaskWindo
 
     // Main: the splash, the start-up sequence, the window handed to the user.
     void Start();
+    // Opens a chord file as File > Open does once a file is chosen.
+    void OpenChordFile(const std::string& path);
 
     AppContext& Context() { return m_ctx; }
     MDIForm1& Form() { return *m_form; }
@@ -115,9 +118,11 @@ class Program : public DispatcherHost, public StarterHost, public ChordTaskWindo
   private:
     void Build();
     void WireHooks();
-    void Closing();
+    // False when the user chose to stay rather than close without saving.
+    bool Closing();
     void OpenGuitarDialog();
     void ApplyGuitarLook(const GuitarLook& chosen, const BackdropChanges& changes);
+
 
     Options m_options;
     AppContext m_ctx;
@@ -133,6 +138,7 @@ class Program : public DispatcherHost, public StarterHost, public ChordTaskWindo
     std::unique_ptr<ProgramSound> m_sound;
     std::unique_ptr<StrumPanelWiring> m_strums;
     std::unique_ptr<TunerWiring> m_tuner;
+    std::unique_ptr<AppChordFile> m_chordFile;
     std::function<void()> m_demonstrationTour;
     QPointer<Backdrop> m_backdrop;
     // Last, so it goes first: the tour's marker and button live on the windows above.
