@@ -2,3 +2,7 @@
 tonevane_test(sequence_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/SequenceTest.cpp
     DEPS tv_sequence tv_music)
+
+tonevane_test(sequence_editing_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/SequenceEditingTest.cpp
+    DEPS tv_sequence)
