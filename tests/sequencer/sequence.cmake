@@ -6,3 +6,7 @@ tonevane_test(sequence_test
 tonevane_test(sequence_editing_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/SequenceEditingTest.cpp
     DEPS tv_sequence)
+
+tonevane_test(sequencer_grid_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/SequencerGridTest.cpp
+    DEPS tv_sequence)
