@@ -11,11 +11,20 @@
 #include <string>
 
 #include "frame/AppContext.h"
-#include "tasks/ui/ChordPicture.h"
-#include "tasks/ChordTaskWindows.h"
 #include "platform/SurfaceWidget.h"
+#include "sequencer/SequencerGrid.h"
+#include "tasks/ChordTaskWindows.h"
+#include "tasks/ui/ChordPicture.h"
+
+class QMimeData;
 
 namespace tonevane {
+
+// A stored chord dragged into the sequencer carries its picture index (slot - 1) as this type.
+constexpr const char* kStoredChordMimeType = "application/x-tonevane-stored-chord";
+QMimeData* StoredChordMimeData(int index);
+// The picture index a drag carries; nothing when it carries no stored chord.
+std::optional<int> StoredChordIndex(const QMimeData& data);
 
 class ChordStripWidget : public SurfaceWidget, public StoredChordPictures {
     Q_OBJECT
@@ -33,6 +42,12 @@ class ChordStripWidget : public SurfaceWidget, public StoredChordPictures {
     explicit ChordStripWidget(AppContext* ctx, QWidget* parent = nullptr);
 
     ChordPicture* Picture(int index) const { return m_pictures[index]; }
+    // Picture1(0)'s place and size in twips at the screen's scale (the sequencer grid's rows
+    // and columns are measured from it).
+    static StripPictureGeometry FirstPictureTwips();
+    // Drags picture index's chord, its image under the pointer, until it is let go; returns
+    // when the drag ends.
+    void StartChordDrag(int index);
 
     // What a click on (or the focus in) Picture1(i) does: by default the main window's rule
     // (nothing during the Standard chords demonstration or while the sequence is active,
