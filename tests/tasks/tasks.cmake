@@ -7,6 +7,8 @@ tonevane_test(tasks_logic_test
     DEPS tv_tasks)
 
 tonevane_test(tasks_windows_test
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/TaskWindowsTest.cpp
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/TaskWindowsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/SequencerGridWidgetTest.cpp
     DEPS tv_tasks_ui
     QT)
