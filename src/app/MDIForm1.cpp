@@ -159,8 +159,17 @@ void MDIForm1::BuildMenus() {
     DeleteM = EditM->addAction("");
     RestartM = EditM->addAction("");
     StoreM = EditM->addAction("");
-    Copy2M->setEnabled(false);  // only the sequencer copies and pastes
+    EditM->addSeparator();
+    UndoM = EditM->addAction("");
+    RedoM = EditM->addAction("");
+    Copy2M->setEnabled(false);  // only the sequencer copies, pastes, undoes and redoes
     PasteM->setEnabled(false);
+    UndoM->setEnabled(false);
+    RedoM->setEnabled(false);
+    Copy2M->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    PasteM->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    UndoM->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    RedoM->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
 
     KeyList = bar->addMenu("");
     for (int i = 0; i < 12; ++i) {
@@ -398,6 +407,14 @@ void MDIForm1::Connect() {
         auto task = m_ctx.Dispatcher().HoldCurrentTask();
         if (task && task->HasPaste()) task->Paste();
     });
+    connect(UndoM, &QAction::triggered, this, [this] {
+        auto task = m_ctx.Dispatcher().HoldCurrentTask();
+        if (task && task->HasUndo()) task->Undo();
+    });
+    connect(RedoM, &QAction::triggered, this, [this] {
+        auto task = m_ctx.Dispatcher().HoldCurrentTask();
+        if (task && task->HasUndo()) task->Redo();
+    });
     connect(DeleteAllM, &QAction::triggered, DeleteAll, &QAbstractButton::click);
     connect(DeleteM, &QAction::triggered, Deleter, &QAbstractButton::click);
     connect(RestartM, &QAction::triggered, Backer, &QAbstractButton::click);
@@ -497,10 +514,15 @@ void MDIForm1::Connect() {
     });
     connect(SSTab1, &QTabBar::currentChanged, this, [this](int) {
         m_ctx.Dispatcher().TabClicked();
-        // Copy and Paste belong to the task that has them (the sequencer).
+        // Copy, Paste, Undo and Redo belong to the task that has them (the sequencer), which
+        // switches them itself.
         const auto task = m_ctx.Dispatcher().HoldCurrentTask();
-        Copy2M->setEnabled(task && task->HasCopy());
-        PasteM->setEnabled(task && task->HasPaste());
+        if (!task || !task->HasCopy()) Copy2M->setEnabled(false);
+        if (!task || !task->HasPaste()) PasteM->setEnabled(false);
+        if (!task || !task->HasUndo()) {
+            UndoM->setEnabled(false);
+            RedoM->setEnabled(false);
+        }
         SetTip(TabStripTip(SSTab1->currentIndex()));
     });
     connect(&Timer1, &QTimer::timeout, this, [this] {
@@ -681,7 +703,10 @@ void MDIForm1::LayoutPanels() {
     const int W = c->width(), H = c->height();
     const double s = m_scale.X();
     auto px = [s](double twips) { return int(std::lround(TwipsToPixels(twips) * s)); };
-    const int h1 = px(975), h2 = px(2115), hb = px(1050);
+    // A hidden panel gives its room to the client area (the sequencer hides them).
+    const int h1 = SSPanel1->isHidden() ? 0 : px(975);
+    const int h2 = SSPanel2->isHidden() ? 0 : px(2115);
+    const int hb = Picture2->isHidden() ? 0 : px(1050);
     SSPanel1->setGeometry(0, 0, W, h1);
     SSPanel2->setGeometry(0, h1, W, h2);
     Picture2->setGeometry(0, std::max(h1 + h2, H - hb), W, hb);
@@ -917,8 +942,32 @@ void MDIForm1::HoldUnwiredCommands() {
     hold(PrintChoice[1], bool(m_hooks.printerSetup));
     hold(CopyM, bool(m_hooks.copyScreen));
     hold(Lessons, m_hooks.lessons || m_hooks.fileChoice);
-    hold(BackMenu, bool(m_hooks.guitarDialog));
+    hold(BackMenu, bool(m_hooks.guitarDialog) && !m_setupLocked);
     hold(Command3D3, bool(m_hooks.guitarDialog));
+    if (m_setupLocked) Command3D3->hide();
+}
+
+void MDIForm1::LockSetupControls(bool locked) {
+    m_setupLocked = locked;
+    if (locked) {
+        BackMenu->setEnabled(false);
+        Command3D3->hide();
+    } else {
+        BackMenu->setEnabled(Picture2->isEnabled());
+        Command3D3->show();
+        HoldUnwiredCommands();
+    }
+}
+
+void MDIForm1::ShowTopPanel(bool shown) {
+    SSPanel1->setVisible(shown);
+    LayoutPanels();
+}
+
+void MDIForm1::ShowStripAndTabs(bool shown) {
+    SSPanel2->setVisible(shown);
+    Picture2->setVisible(shown);
+    LayoutPanels();
 }
 
 void MDIForm1::ShowAllChordButtons(bool on) {
@@ -1018,6 +1067,10 @@ void MDIForm1::SetCaption(const std::string& control, int index, const std::stri
         Copy2M->setText(t);
     else if (control == "PasteM")
         PasteM->setText(t);
+    else if (control == "UndoM")
+        UndoM->setText(t);
+    else if (control == "RedoM")
+        RedoM->setText(t);
     else if (control == "StoreM")
         StoreM->setText(t);
     else if (control == "RestartM")

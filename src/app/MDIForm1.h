@@ -116,6 +116,7 @@ class MDIForm1 : public QMainWindow,
     std::array<QAction*, 3> FileChoice{};
     std::array<QAction*, 2> PrintChoice{};
     QAction *ExitChoice, *CopyM, *Copy2M, *PasteM, *DeleteAllM, *DeleteM, *RestartM, *StoreM;
+    QAction *UndoM, *RedoM;  // the sequencer's undo and redo
     std::array<QAction*, 12> key{};
     std::vector<QAction*> Major, Minor, Augmented;
     std::array<QAction*, 1> Diminished{};
@@ -164,6 +165,15 @@ class MDIForm1 : public QMainWindow,
     int HelpContextId() const { return m_helpContext; }
     // Lays the docked panels out again (after a panel changed size or side).
     void LayoutPanels();
+
+    // The sequencer holds the guitar-and-background button and menu item off while it runs; the
+    // enabling groups keep them off meanwhile.
+    void LockSetupControls(bool locked);
+    bool SetupLocked() const { return m_setupLocked; }
+    // The top panel, and the stored-chord strip with the tab panel, shown or hidden; the client
+    // area takes the room of what is hidden.
+    void ShowTopPanel(bool shown);
+    void ShowStripAndTabs(bool shown);
 
     // Disables the commands whose work is not wired in (an empty hook), so no enabled menu
     // item or button does nothing; the enabling groups below keep them disabled.
@@ -223,6 +233,7 @@ class MDIForm1 : public QMainWindow,
     int m_stringPanelDesignTwips = 660;
     int m_stringPanelTwips = 660;
     bool m_tunerShown = false;
+    bool m_setupLocked = false;
     bool m_busy = false;
     bool m_closed = false;
     int m_helpContext = 0;

@@ -52,6 +52,8 @@
 #include "platform/QtDialogs.h"
 #include "platform/ScreenScaling.h"
 #include "platform/Surface.h"
+#include "app/AppSequencerFrame.h"
+#include "tasks/SequencerTask.h"
 
 namespace tonevane {
 
@@ -121,6 +123,9 @@ class ProgramSound : public SoundListener, public MidiDialogHost {
         if (colour == QColor(0, 255, 0)) colour = QColor(0, 155, 0);
         form->StrummerButton->SetCaptionColour(colour);
         if (strums) strums->SetStrumCaption(c.buttonText, c.colourRgb);
+        if (!c.strumming) {
+            if (SequencerMembers* sequencer = CurrentSequencer()) sequencer->PlayerStopped();
+        }
     }
     void SetArrowPointer() override {
         if (form) form->SetBusyPointer(false);
@@ -134,6 +139,17 @@ class ProgramSound : public SoundListener, public MidiDialogHost {
         form->StrummerButton->SetCaptionStyle(style);
         form->StrumM->setEnabled(enabled);
         if (strums) strums->EnableStrumButton(enabled, style);
+    }
+    // The sequencer's marker follows the player; every stop brings its strip and tabs back.
+    void PositionStrumPicture() override {
+        if (SequencerMembers* sequencer = CurrentSequencer()) sequencer->PositionStrumPicture();
+    }
+    void ShowStrumMarker(bool visible) override {
+        if (SequencerMembers* sequencer = CurrentSequencer()) sequencer->ShowStrumMarker(visible);
+    }
+    SequencerMembers* CurrentSequencer() const {
+        Task* task = ctx.Dispatcher().CurrentTask();
+        return task ? task->Sequencer() : nullptr;
     }
     void ShowPlainMessage(const std::string& text) override {
         DialogService().MsgBox(text, kMsgPlain, "");
@@ -168,6 +184,7 @@ Program::~Program() {
     // The tasks reach the windows until they are gone.
     m_ctx.Dispatcher().SetHost(nullptr);
     m_tasks.reset();
+    m_sequencer.reset();
     m_namer.reset();
     m_sound->strums = nullptr;
     m_strums.reset();
@@ -239,6 +256,16 @@ void Program::Build() {
     m_sound->strums = m_strums.get();
 
     m_tasks = std::make_unique<ChordTaskSet>(ctx, *this);
+    m_sequencer = std::make_unique<AppSequencerFrame>(
+        ctx, *m_form, *m_strums, [this] { return m_guitar; }, [this] { PlaceGuitar(); });
+    ctx.Dispatcher().RegisterTaskFactory(kTaskSequencer, [this]() -> std::shared_ptr<Task> {
+        return std::make_shared<SequencerTask>(m_tasks->SharedEnv(), *m_sequencer);
+    });
+    // Only while the sequencer runs do the strip's pictures start a drag.
+    m_strip->PictureMouse = [this](int index, int button, bool down) {
+        if (down && button == kLeftButton && m_ctx.Get<SequenceClass>().Active != 0)
+            m_strip->StartChordDrag(index);
+    };
     m_namer = std::make_unique<AnonChordsNamer>(ctx, m_form.get());
     m_tasks->Env().SetNamingDialog(m_namer.get());
     m_selector = std::make_unique<ChordSelector>(ctx, *this, m_form.get());

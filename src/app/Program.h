@@ -26,6 +26,7 @@ class AnonChordsNamer;
 class ProgramSound;
 class StrumPanelWiring;
 class TunerWiring;
+class AppSequencerFrame;
 
 class Program : public DispatcherHost,
                 public StarterHost,
@@ -162,6 +163,7 @@ class Program : public DispatcherHost,
     std::unique_ptr<ProgramSound> m_sound;
     std::unique_ptr<StrumPanelWiring> m_strums;
     std::unique_ptr<TunerWiring> m_tuner;
+    std::unique_ptr<AppSequencerFrame> m_sequencer;
     std::function<void()> m_demonstrationTour;
 };
 

@@ -351,8 +351,8 @@ void SequencerTask::PositionStrumPicture() {
     m_view->ShowMarker(cell);
 }
 
-void SequencerTask::ShowMarker(bool shown) {
-    if (m_view) m_view->ShowMarker(shown ? m_env.Sequence().Pointer() : 0);
+void SequencerTask::ShowStrumMarker(bool visible) {
+    if (m_view) m_view->ShowMarker(visible ? m_env.Sequence().Pointer() : 0);
 }
 
 // ---------------------------------------------------------------- measures and cells

@@ -85,13 +85,13 @@ class SequencerTask : public ChordTask,
     void DeleteChords() override;
     SequencerMembers* Sequencer() override { return this; }
 
+    bool HasUndo() const override { return true; }
+    void Undo() override;
+    void Redo() override;
+
     void InsertChords();
-    void Undo();
-    void Redo();
     // Space on the grid: plays the selection, or stops it.
     void StartStopPlaying();
-    // The player stopped, whatever stopped it: the strip and the tabs come back.
-    void PlayerStopped();
 
     // SequencerMembers
     void PositionStrumPicture() override;
@@ -108,7 +108,9 @@ class SequencerTask : public ChordTask,
     void SetWindowState(int) override {}
     void SetMousePointer(int) override {}
     int Height() const override;
-    void ShowMarker(bool shown);
+    void ShowStrumMarker(bool visible) override;
+    // The strip and the tabs come back.
+    void PlayerStopped() override;
 
     // SequencerGridSource
     int LastCell() const override;

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "frame/AppContext.h"
+#include "tasks/ui/ChordPicture.h"
+#include "tasks/ChordTaskWindows.h"
 #include "platform/SurfaceWidget.h"
 #include "sequencer/SequencerGrid.h"
-#include "tasks/ChordTaskWindows.h"
-#include "tasks/ui/ChordPicture.h"
 
 class QMimeData;
 

@@ -46,7 +46,16 @@ SequencerGridWidget::SequencerGridWidget(SequencerGridSource& source, SequencerG
     m_scroll->setObjectName("Grid1Scroll");
     m_scroll->setFocusPolicy(Qt::NoFocus);
     connect(m_scroll, &QScrollBar::valueChanged, this, [this](int v) { SetTopPair(v); });
+    if (parent) {
+        parent->installEventFilter(this);
+        setGeometry(parent->rect());
+    }
     LayOutGrid();
+}
+
+bool SequencerGridWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parent() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
 }
 
 void SequencerGridWidget::LayOutGrid() {

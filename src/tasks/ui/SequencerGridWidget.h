@@ -40,6 +40,8 @@ class SequencerGridWidget : public QWidget, public SequencerView {
     QPoint CellCentre(int cell) const;
 
   protected:
+    // Fills its parent (the main window's client area) and follows its size.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
