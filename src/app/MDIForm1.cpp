@@ -707,9 +707,10 @@ void MDIForm1::LayoutPanels() {
     const int h1 = SSPanel1->isHidden() ? 0 : px(975);
     const int h2 = SSPanel2->isHidden() ? 0 : px(2115);
     const int hb = Picture2->isHidden() ? 0 : px(1050);
-    SSPanel1->setGeometry(0, 0, W, h1);
-    SSPanel2->setGeometry(0, h1, W, h2);
-    Picture2->setGeometry(0, std::max(h1 + h2, H - hb), W, hb);
+    // A hidden panel keeps its size: the strip would lose its drawing at a height of nothing.
+    if (h1 > 0) SSPanel1->setGeometry(0, 0, W, h1);
+    if (h2 > 0) SSPanel2->setGeometry(0, h1, W, h2);
+    if (hb > 0) Picture2->setGeometry(0, std::max(h1 + h2, H - hb), W, hb);
     // On screens wider than the design the strips widen with the window, so nothing ends
     // half way across it.
     const int margin = px(60);

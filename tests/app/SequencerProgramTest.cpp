@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTabBar>
@@ -170,6 +171,7 @@ TEST_F(SequencerProgramTest, DroppedChordsPlayCellByCellUntilTheEmptyCellAndSurv
         dialogs.AnswerMsgBox(kAnswerOk);
         mci.StartStopStrum();
     });
+    const QImage stripBefore = Form().Picture2->grab().toImage();
     Key(Qt::Key_Space);  // plays until the empty cell 5 stops it
     QApplication::processEvents();
     ASSERT_FALSE(runaway) << "playing went on past the empty cell";
@@ -179,6 +181,7 @@ TEST_F(SequencerProgramTest, DroppedChordsPlayCellByCellUntilTheEmptyCellAndSurv
     EXPECT_FALSE(program->Context().Get<MCI>().MIDIToggle);
     EXPECT_TRUE(Form().Picture2->isVisible()) << "the strip is back";
     EXPECT_TRUE(Form().SSPanel2->isVisible()) << "the tabs are back";
+    EXPECT_EQ(Form().Picture2->grab().toImage(), stripBefore) << "the strip as it was, labels too";
     EXPECT_EQ(grid->MarkerCell(), 0) << "the marker is hidden after playing";
 
     // Note-ons, cell by cell: each chord's strings four times (the strum's four riffs), at the
