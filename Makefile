@@ -3,7 +3,7 @@ BUILD ?= build
 CORE_BUILD ?= build-core
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build core setup
+.PHONY: run test build core setup install package
 
 setup:
 	@bash scripts/setup
@@ -21,3 +21,18 @@ test: build
 	@cmake -S . -B $(CORE_BUILD) -G Ninja -DTONEVANE_CORE_ONLY=ON >/dev/null
 	@cmake --build $(CORE_BUILD) -j $(JOBS)
 	@cd $(CORE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Installs into PREFIX (no root needed for a folder of your own), e.g. make install PREFIX=~/.local
+PREFIX ?= /usr/local
+# Then the desktop's caches there learn the chord-file type and which program opens it (a Debian
+# package leaves that to dpkg's triggers).
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+	@if [ -z "$(DESTDIR)" ]; then \
+	  update-mime-database $(PREFIX)/share/mime; \
+	  update-desktop-database -q $(PREFIX)/share/applications; \
+	fi
+
+# The Debian package, written into $(BUILD): tonevane_<version>_<architecture>.deb
+package: build
+	@cmake --build $(BUILD) --target package

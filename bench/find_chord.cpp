@@ -39,7 +39,8 @@ double NanosecondsPerCall(ChordObject& chords, const Shape& shape, int calls) {
     std::string message;
     std::int16_t success = kFalse;
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < calls; ++i) chords.FindChord(message, success);
+    for (int i = 0; i < calls; ++i)
+        chords.FindChord(message, success, ChordObject::Naming::AlsoWithoutFifth);
     const auto stop = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::nano>(stop - start).count() / calls;
 }
@@ -63,6 +64,7 @@ int main() {
         {"open strings (three chords)", {0, 0, 0, 0, 0, 0}},
         {"C major, low string muted", {-1, 3, 2, 0, 1, 0}},
         {"no chord (0 1 2 3 4 5)", {0, 1, 2, 3, 4, 5}},
+        {"open C7, no fifth", {-1, 3, 2, 3, 1, 0}},
     };
     constexpr int kCalls = 100000;
     constexpr int kRuns = 7;

@@ -12,6 +12,6 @@ tonevane_qt_library(tv_program
 
 if(NOT TONEVANE_CORE_ONLY)
     add_executable(tonevane ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
-    target_link_libraries(tonevane PRIVATE tv_program)
+    target_link_libraries(tonevane PRIVATE tv_launch)
     add_dependencies(tonevane program_data)
 endif()

@@ -1,8 +1,12 @@
 // Tonevane: a guitar-chord workbench and tutor.
 #include <QApplication>
 #include <QStyleFactory>
+#include <QTimer>
+#include <cstdio>
 #include <exception>
 
+#include "app/CommandLine.h"
+#include "app/Launch.h"
 #include "app/Program.h"
 
 namespace {
@@ -25,12 +29,21 @@ class TonevaneApplication : public QApplication {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --help, --version and a command line Tonevane does not understand end here, before any
+    // window or display is needed.
+    const tonevane::CommandLine line = tonevane::ParseCommandLine({argv + 1, argv + argc});
+    if (line.exit) {
+        std::fputs(line.output.c_str(), line.exitCode == 0 ? stdout : stderr);
+        return line.exitCode;
+    }
     TonevaneApplication app(argc, argv);
     QApplication::setOrganizationName("tonevane");
     QApplication::setApplicationName("tonevane");
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setQuitOnLastWindowClosed(true);
-    tonevane::Program program;
+    tonevane::SetDesktopIdentity();
+    tonevane::Program program(tonevane::StartOptions(line));
     program.Start();
+    QTimer::singleShot(0, [&] { tonevane::AfterStartUp(program, line); });
     return app.exec();
 }

@@ -24,14 +24,16 @@ int BarreNotes(const Fingering& f, int lo, int hi, int low) {
 }
 
 // The hand with the index finger on the lowest fret (flat or not) and one more finger flat
-// across adjacent strings on the highest fret.
+// across adjacent strings on the highest fret. trebleOnly: the index is not flat and the other
+// flat finger lies across the top strings, as in x 3 2 3 3 3 and 0 1 2 3 3 3, which every
+// chord needs now and then.
 bool SecondBarre(const Fingering& f, const std::vector<int>& fretted, int low, int high,
-                 ShapeAssessment& a) {
+                 bool trebleOnly, ShapeAssessment& a) {
     struct Option {
         int lo = 0, hi = 0;  // index barre strings, 0 for none
     };
     std::vector<Option> options{{}};
-    for (int lo = 1; lo <= 6; ++lo) {
+    for (int lo = 1; lo <= 6 && !trebleOnly; ++lo) {
         for (int hi = lo + 1; hi <= 6; ++hi) {
             if (BarreNotes(f, lo, hi, low) >= 2) options.push_back({lo, hi});
         }
@@ -49,7 +51,7 @@ bool SecondBarre(const Fingering& f, const std::vector<int>& fretted, int low, i
             size_t j = i;
             while (j + 1 < rest.size() && rest[j + 1] == rest[j] + 1 && f.fret[rest[j + 1]] == high)
                 ++j;
-            if (j == i) continue;
+            if (j == i || (trebleOnly && rest[j] != 6)) continue;
             const int fingers =
                 (o.lo ? 1 : 0) + static_cast<int>(rest.size()) - static_cast<int>(j - i);
             if (fingers < best) {
@@ -118,7 +120,7 @@ bool FindFingers(const Fingering& f, bool allowSecondBarre, ShapeAssessment& a) 
             }
         }
     }
-    if (bestFingers > 4 && allowSecondBarre) return SecondBarre(f, fretted, low, high, a);
+    if (bestFingers > 4) return SecondBarre(f, fretted, low, high, !allowSecondBarre, a);
     if (bestFingers > 4) {
         a.fault = "needs more than four fingers";
         return false;
@@ -256,7 +258,9 @@ ShapeAssessment AssessShape(const Fingering& f, int mask, int root) {
         a.lowestFret = std::min(a.lowestFret, f.fret[s]);
     }
     a.exactNotes = sounded == mask;
-    a.withoutFifth = (mask & kFifthBit) && NoteCount(mask) >= 3 && sounded == (mask & ~kFifthBit);
+    // Only chords of four or more notes keep their name without the fifth; a triad would be two
+    // notes.
+    a.withoutFifth = (mask & kFifthBit) && NoteCount(mask) >= 4 && sounded == (mask & ~kFifthBit);
     a.rootInBass = bass == root;
 
     for (int s = 1; s <= 6; ++s) {

@@ -15,7 +15,8 @@ namespace tonevane {
 inline constexpr std::array<int, 7> kStandardOpenNotes{0, 8, 13, 18, 23, 27, 32};
 inline constexpr int kPowerChordMask = 129;
 // Chords whose five notes leave too few shapes for one barre: the augmented 7#9 (0 3 4 8 10)
-// may be held with the ring or little finger flat across two strings as well.
+// may be held with the ring or little finger flat across two strings beside an index barre as
+// well. Every other chord may lay that finger across the top strings only, the index not flat.
 inline constexpr int kSecondBarreMask = 1305;
 
 // The part of a chord type the book needs.
@@ -46,12 +47,11 @@ int NoteCount(int mask);
 struct ShapeAssessment {
     bool playable = false;      // every rule but the notes holds
     bool exactNotes = false;    // every chord note sounds and no other
-    bool withoutFifth = false;  // exact but for a missing perfect fifth
+    bool withoutFifth = false;  // exact but for a missing perfect fifth, four or more notes
     bool rootInBass = false;
     bool innerMute = false;  // the one accepted muted inner string
     bool barre = false;
-    bool secondBarre =
-        false;          // a second finger flat across strings: accepted for kSecondBarreMasks only
+    bool secondBarre = false;  // a second finger flat across strings (see kSecondBarreMask)
     int reachBack = 0;  // fretted strings below the barre, held by fingers reaching over it
     int sounding = 0;
     int fingers = 0;

@@ -1,5 +1,6 @@
 #include "music/ChordObject.h"
 
+#include <bit>
 #include <stdexcept>
 
 #include "base/AsciiText.h"
@@ -21,6 +22,8 @@ constexpr int kTextOnString = 53;
 constexpr int kTextFound = 114;
 constexpr int kTextPlural = 115;
 constexpr int kTextListed = 116;
+constexpr int kPerfectFifthBit = 1 << 7;
+constexpr const char* kWithoutFifthMark = " (no 5th)";
 
 void CheckString(int s) {
     if (s < 1 || s > kStringCount) {
@@ -116,6 +119,11 @@ std::int16_t ChordObject::FoundChord(int row, int column) const {
 
 int ChordObject::FoundChordRows() const { return m_foundRows; }
 
+bool ChordObject::FoundWithoutFifth(int row) const {
+    FoundChord(row, 1);  // the same range check
+    return m_foundWithoutFifth[static_cast<std::size_t>(row)];
+}
+
 std::int16_t ChordObject::NoteInterval(std::int16_t n) const {
     std::int16_t degree = 0;
     for (int j = 1; j <= 7; ++j) {
@@ -197,8 +205,9 @@ void ChordObject::FillBaseFromStore() {
     }
 }
 
-void ChordObject::FindChord(std::string& message, std::int16_t& success) {
+void ChordObject::FindChord(std::string& message, std::int16_t& success, Naming naming) {
     for (auto& row : m_found) row.fill(0);
+    m_foundWithoutFifth.fill(false);
     m_foundRows = 0;
     InitHalfTones();
 
@@ -222,7 +231,7 @@ void ChordObject::FindChord(std::string& message, std::int16_t& success) {
     }
 
     // The pitch class farthest above the bass is tried first, the bass last.
-    const int typeCount = static_cast<int>(m_filer.Types().size());
+    std::array<int, 12> masks{};
     for (int i = candidateCount - 1; i >= 0; --i) {
         const std::int16_t c = candidates[i];
         for (int j = 0; j < candidateCount; ++j) FindHalfTones(c, candidates[j]);
@@ -231,15 +240,14 @@ void ChordObject::FindChord(std::string& message, std::int16_t& success) {
             if (m_halfTones[k] != 0) mask += 1 << k;
             m_halfTones[k] = 0;
         }
-        for (int t = 0; t < typeCount; ++t) {
-            if (mask == m_filer.ChordClassInteger(1, t)) {
-                if (m_foundRows < kFoundRows) {
-                    ++m_foundRows;
-                    m_found[m_foundRows][1] = c;
-                    m_found[m_foundRows][2] = static_cast<std::int16_t>(t);
-                }
-                break;
-            }
+        masks[static_cast<std::size_t>(i)] = mask;
+        AddFoundRow(c, mask, false);
+    }
+    if (naming == Naming::AlsoWithoutFifth) {
+        for (int i = candidateCount - 1; i >= 0; --i) {
+            const int mask = masks[static_cast<std::size_t>(i)];
+            if (!(mask & kPerfectFifthBit))
+                AddFoundRow(candidates[i], mask | kPerfectFifthBit, true);
         }
     }
 
@@ -264,6 +272,7 @@ void ChordObject::FindChord(std::string& message, std::int16_t& success) {
             // root ("C7", "C+").
             if (!shortName.empty() && static_cast<unsigned char>(shortName[0]) > '9') line += ' ';
             line += shortName;
+            if (m_foundWithoutFifth[row]) line += kWithoutFifthMark;
             m_listener->AddFoundChord(line);
         }
     }
@@ -272,6 +281,23 @@ void ChordObject::FindChord(std::string& message, std::int16_t& success) {
     Subscript = m_found[1][2];
     SetNotes();
     if (m_listener) m_listener->WriteNotes(true);
+}
+
+void ChordObject::AddFoundRow(std::int16_t root, int mask, bool withoutFifth) {
+    const int typeCount = static_cast<int>(m_filer.Types().size());
+    for (int t = 0; t < typeCount; ++t) {
+        const int typeMask = m_filer.ChordClassInteger(1, t);
+        if (mask != typeMask) continue;
+        // A triad without its fifth is only an interval and a root: no chord a guitarist names.
+        if (withoutFifth && std::popcount(static_cast<unsigned>(typeMask)) < 4) return;
+        if (m_foundRows < kFoundRows) {
+            ++m_foundRows;
+            m_found[m_foundRows][1] = root;
+            m_found[m_foundRows][2] = static_cast<std::int16_t>(t);
+            m_foundWithoutFifth[m_foundRows] = withoutFifth;
+        }
+        return;
+    }
 }
 
 void ChordObject::ChordCompleteness(std::string& message, int intervalPointer,

@@ -18,7 +18,13 @@ class CurrentCell;
 class ChordObject {
   public:
     static constexpr int kStoredSlots = 16;
-    static constexpr int kFoundRows = 6;
+    // At most one exact row and one row without the fifth for each of six candidate roots.
+    static constexpr int kFoundRows = 12;
+
+    // What FindChord names: the exact chords only, or after them also the chords that the notes
+    // form with only the perfect fifth left out (types of four or more notes), as guitarists
+    // play sevenths, ninths and thirteenths.
+    enum class Naming { Exact, AlsoWithoutFifth };
 
     // The chord types come from filer, which must outlive this object.
     explicit ChordObject(const ChordFiler& filer);
@@ -73,9 +79,10 @@ class ChordObject {
     void FillBaseFromStore();
 
     // Names every chord type that the played strings form exactly, trying each sounding pitch
-    // class as root. Message is text 31 when none is found, else texts 114 (115) 116; success is
-    // kTrue or kFalse. A find makes found row 1 the current chord.
-    void FindChord(std::string& message, std::int16_t& success);
+    // class as root (with AlsoWithoutFifth, then the chords lacking only their fifth). Message is
+    // text 31 when none is found, else texts 114 (115) 116; success is kTrue or kFalse. A find
+    // makes found row 1 the current chord.
+    void FindChord(std::string& message, std::int16_t& success, Naming naming = Naming::Exact);
     // Appends, degree by degree from degree-list entry intervalPointer, which strings sound each
     // chord note; success becomes kFalse when a chord note is sounded on no string.
     void ChordCompleteness(std::string& message, int intervalPointer, std::int16_t& success);
@@ -91,13 +98,16 @@ class ChordObject {
 
     std::int16_t Degree(int k) const;    // degree list entry k (1..7)
     std::int16_t HalfTone(int k) const;  // half-tone entry k (0..11)
-    // Found-chord list: row 1..6, column 1 root, column 2 chord type (0 0 = unused row).
+    // Found-chord list: row 1..12, column 1 root, column 2 chord type (0 0 = unused row).
     std::int16_t FoundChord(int row, int column) const;
     int FoundChordRows() const;  // rows filled by the last FindChord
+    bool FoundWithoutFifth(int row) const;  // the row names its chord without the fifth
     std::int16_t TickedRoot() const { return m_tickedRoot; }
 
   private:
     void CheckRootMenu(std::int16_t n);
+    // Appends (root, the lowest-numbered type with this mask), if any, to the found list.
+    void AddFoundRow(std::int16_t root, int mask, bool withoutFifth);
     ChordRecord& Rec() { return Record(Selection); }
     const ChordRecord& Rec() const { return Record(Selection); }
 
@@ -109,7 +119,8 @@ class ChordObject {
     std::array<std::int16_t, 8> m_noteTable{};                          // 1..7
     std::array<std::int16_t, 8> m_degreeList{};                         // 1..7
     std::array<std::int16_t, 12> m_halfTones{};                         // 0..11
-    std::array<std::array<std::int16_t, 3>, kFoundRows + 1> m_found{};  // [1..6][1..2]
+    std::array<std::array<std::int16_t, 3>, kFoundRows + 1> m_found{};  // [1..12][1..2]
+    std::array<bool, kFoundRows + 1> m_foundWithoutFifth{};
     int m_foundRows = 0;
     std::int16_t m_tickedRoot = 0;
 };

@@ -42,4 +42,9 @@ inline std::string PitchClassName(int pitchClass) {
     return name;
 }
 
+// The pitch class of a note name as people write it: a letter A..G in either case and any number
+// of sharps or flats ("#", "b", "♯", "♭"), so "C#", "Db", "D♭" and "B#" are all understood.
+// 0 for anything else.
+int PitchClassOfNoteName(std::string_view name);
+
 }  // namespace tonevane

@@ -263,3 +263,35 @@ QImage AboutPicture(int width, int height, const QString& version, qreal dpr) {
 }
 
 }  // namespace tonevane::artwork
+
+namespace tonevane::artwork {
+
+void AppIcon(QPainter& p, const QRectF& area) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    // The hicolor theme's icons leave a small margin so they line up with their neighbours.
+    const QRectF r = Square(area, 0.9);
+    const qreal s = r.width();
+    QLinearGradient back(r.topLeft(), r.bottomLeft());
+    back.setColorAt(0, QColor(150, 150, 255));
+    back.setColorAt(1, QColor(110, 110, 230));
+    p.setBrush(back);
+    p.setPen(QPen(QColor(40, 40, 120), std::max(1.0, s / 32)));
+    p.drawRoundedRect(r, s * 0.18, s * 0.18);
+    // The vane's red arrow in the top corner, pointing the way the guitar's neck leans.
+    QPolygonF arrow;
+    arrow << QPointF(r.left() + s * 0.40, r.top() + s * 0.21)
+          << QPointF(r.left() + s * 0.10, r.top() + s * 0.08)
+          << QPointF(r.left() + s * 0.18, r.top() + s * 0.21)
+          << QPointF(r.left() + s * 0.10, r.top() + s * 0.34);
+    p.setBrush(QColor(200, 40, 40));
+    p.setPen(QPen(QColor(110, 20, 20), std::max(0.5, s / 64)));
+    p.drawPolygon(arrow);
+    // The guitar leans right, neck up, as big as the tile allows.
+    p.translate(r.center() + QPointF(s * 0.04, s * 0.02));
+    p.rotate(32);
+    SmallGuitar(p, QRectF(-s * 0.34, -s * 0.5, s * 0.68, s * 1.0));
+    p.restore();
+}
+
+}  // namespace tonevane::artwork

@@ -117,7 +117,7 @@ void UnknownChordClass::Help() {
         default: {
             std::string message;
             std::int16_t success = kFalse;
-            m_env.Chords().FindChord(message, success);
+            m_env.Chords().FindChord(message, success, ChordObject::Naming::AlsoWithoutFifth);
             m_found = success != kFalse;
             if (m_found) {
                 expert.MainMessage(message + Text(216), false);

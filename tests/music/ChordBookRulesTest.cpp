@@ -1,6 +1,7 @@
 // The rules of a good chord-book shape, and the shipped book against them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -61,6 +62,11 @@ TEST(ChordBookRules, ShapesAreJudgedByNotesAndHand) {
     EXPECT_TRUE(Offerable(c7, true));
     EXPECT_FALSE(Offerable(c7, false));
     EXPECT_FALSE(AssessShape(Parse("x 3 2 0 1 0"), kSeventh, C).withoutFifth);
+    // A triad without its fifth is two notes, not the chord.
+    const ShapeAssessment thirdOnly = AssessShape(Parse("x 3 2 5 5 0"), kMajor, C);
+    EXPECT_TRUE(thirdOnly.playable) << thirdOnly.fault;
+    EXPECT_FALSE(thirdOnly.withoutFifth);
+    EXPECT_FALSE(Offerable(thirdOnly, true));
 
     const ShapeAssessment f = AssessShape(Parse("1 3 3 2 1 1"), kMajor, F);
     EXPECT_TRUE(f.barre);
@@ -79,15 +85,26 @@ TEST(ChordBookRules, PowerChordsMayDampTheTrebleStrings) {
     EXPECT_FALSE(AssessShape(Parse("x 3 5 5 x x"), kMajor, C).playable);
 }
 
-TEST(ChordBookRules, OnlyTheAugmentedSevenSharpNineMayUseASecondFlatFinger) {
+TEST(ChordBookRules, ASecondFlatFingerLiesOnTheTopStringsOrBesideABarreForTheAugmented7Sharp9) {
     const ShapeAssessment aug = AssessShape(Parse("x 3 2 3 4 4"), kSecondBarreMask, C);
     EXPECT_TRUE(aug.playable) << aug.fault;
     EXPECT_TRUE(aug.exactNotes);
     EXPECT_TRUE(aug.secondBarre);
-    // The same hand for a chord that does not need it.
-    const ShapeAssessment ninth = AssessShape(Parse("x 3 2 3 3 3"), 1173, C);
+    // Any chord may lay the ring finger across the top strings while the index stays round:
+    // the C9 and the open Em7b5 are held that way.
+    constexpr int kNinth = 1173, kMinor7b5 = 1097;
+    const ShapeAssessment ninth = AssessShape(Parse("x 3 2 3 3 3"), kNinth, C);
     EXPECT_TRUE(ninth.exactNotes);
-    EXPECT_FALSE(ninth.playable);
+    EXPECT_TRUE(ninth.playable) << ninth.fault;
+    EXPECT_TRUE(ninth.secondBarre);
+    EXPECT_EQ(ninth.fingers, 3);
+    const ShapeAssessment halfDiminished = AssessShape(Parse("0 1 2 3 3 3"), kMinor7b5, E);
+    EXPECT_TRUE(halfDiminished.playable) << halfDiminished.fault;
+    EXPECT_TRUE(halfDiminished.exactNotes);
+    EXPECT_EQ(halfDiminished.finger, (std::array<int, 7>{0, 0, 1, 2, 3, 3, 3}));
+    // An index barre with a second flat finger beside it is for the augmented 7#9 alone.
+    EXPECT_FALSE(AssessShape(Parse("8 7 8 7 8 8"), kNinth, C).playable);
+    EXPECT_TRUE(AssessShape(Parse("8 7 8 7 8 8"), kSecondBarreMask, C).playable);
 }
 
 std::string SourceData(const std::string& name) {
@@ -110,18 +127,25 @@ TEST(ShippedChordBook, IsWhatTheGeneratorWritesNow) {
 
 TEST(ShippedChordBook, EveryPictureOfEveryRootKeepsTheRules) {
     const auto types = ReadBookChordTypes(SourceData("Chords.INI"));
-    int notes = 0;
+    int augmentedNotes = 0, otherNotes = 0;
     for (const auto& f : CheckChordBook(SourceData("chords.dat"), types)) {
         if (f.violation) {
             ADD_FAILURE() << types[f.typeIndex].shortName << " root " << f.root << " picture "
                           << f.picture << ": " << f.text;
-        } else {
-            ++notes;
-            // The only accepted exception in the shipped book.
-            EXPECT_EQ(types[f.typeIndex].mask, kSecondBarreMask) << f.text;
+            continue;
         }
+        // The accepted exceptions: a second flat finger, or a shape of a chord of four or more
+        // notes without its fifth.
+        const bool flat = f.text.find("a second finger flat") != std::string::npos;
+        const bool withoutFifth = f.text.find("without the fifth") != std::string::npos;
+        EXPECT_TRUE(flat || withoutFifth) << f.text;
+        if (withoutFifth) EXPECT_GE(NoteCount(types[f.typeIndex].mask), 4) << f.text;
+        ++(types[f.typeIndex].mask == kSecondBarreMask ? augmentedNotes : otherNotes);
     }
-    EXPECT_LE(notes, 12);
+    // Exceptions stay exceptions: the augmented 7#9 needs its second finger in some of its 60
+    // pictures; every other chord only in the few well-known shapes that are held that way.
+    EXPECT_LE(augmentedNotes, 30);
+    EXPECT_LE(otherNotes, 8);
 }
 
 TEST(ShippedChordBook, TheCheckFindsABrokenBook) {
@@ -157,15 +181,76 @@ TEST(ShippedChordBook, WellKnownShapesComeFirstAtTheirRoots) {
         int type, root;
         const char* first;
     };
-    // Type 0 Major, 1 7, 2 maj7, 3 sus4, 7 sus2, 21 m, 22 m7, 40 dim7.
+    // What a teacher shows first. Types by index: 0 Major, 1 7, 2 maj7, 3 sus4, 4 6, 5 9,
+    // 6 add9, 7 sus2, 8 7sus4, 9 5, 21 m, 22 m7, 23 m6, 26 m7b5, 30 +, 40 dim7.
+    constexpr int B = 3, Bb = 2, Cs = 5, D = 6, Fs = 10;
     const Case cases[] = {
-        {0, C, "x 3 2 0 1 0"},  {0, A, "x 0 2 2 2 0"},  {0, G, "3 2 0 0 0 3"},
-        {0, E, "0 2 2 1 0 0"},  {0, 6, "x x 0 2 3 2"},  {0, F, "1 3 3 2 1 1"},
-        {21, A, "x 0 2 2 1 0"}, {21, E, "0 2 2 0 0 0"}, {21, 6, "x x 0 2 3 1"},
-        {1, E, "0 2 0 1 0 0"},  {1, A, "x 0 2 0 2 0"},  {1, G, "3 2 0 0 0 1"},
-        {1, 6, "x x 0 2 1 2"},  {22, A, "x 0 2 0 1 0"}, {22, E, "0 2 0 0 0 0"},
-        {2, C, "x 3 2 0 0 0"},  {2, F, "x x 3 2 1 0"},  {3, 6, "x x 0 2 3 3"},
-        {7, A, "x 0 2 2 0 0"},  {40, 6, "x x 0 1 0 1"},
+        // The open chords and the first barres.
+        {0, C, "x 3 2 0 1 0"},
+        {0, A, "x 0 2 2 2 0"},
+        {0, G, "3 2 0 0 0 3"},
+        {0, E, "0 2 2 1 0 0"},
+        {0, D, "x x 0 2 3 2"},
+        {0, F, "1 3 3 2 1 1"},
+        {0, B, "x 2 4 4 4 2"},
+        {0, Bb, "x 1 3 3 3 1"},
+        {0, Cs, "x 4 6 6 6 4"},  // the A-shape barre, lower than the E shape at 9
+        {21, A, "x 0 2 2 1 0"},
+        {21, E, "0 2 2 0 0 0"},
+        {21, D, "x x 0 2 3 1"},
+        {21, B, "x 2 4 4 3 2"},
+        {21, Fs, "2 4 4 2 2 2"},
+        {21, C, "x 3 5 5 4 3"},
+        {21, G, "3 5 5 3 3 3"},
+        // Their sevenths, the open C7 without its fifth among them.
+        {1, E, "0 2 0 1 0 0"},
+        {1, A, "x 0 2 0 2 0"},
+        {1, G, "3 2 0 0 0 1"},
+        {1, D, "x x 0 2 1 2"},
+        {1, C, "x 3 2 3 1 0"},
+        {1, B, "x 2 1 2 0 2"},
+        {1, F, "1 3 1 2 1 1"},
+        {22, A, "x 0 2 0 1 0"},
+        {22, E, "0 2 0 0 0 0"},
+        {22, D, "x x 0 2 1 1"},
+        {2, C, "x 3 2 0 0 0"},
+        {2, F, "x x 3 2 1 0"},
+        {2, A, "x 0 2 1 2 0"},
+        {2, D, "x x 0 2 2 2"},
+        {2, E, "0 2 1 1 0 0"},
+        {2, G, "3 2 0 0 0 2"},
+        // Suspended.
+        {3, A, "x 0 2 2 3 0"},
+        {3, D, "x x 0 2 3 3"},
+        {3, E, "0 2 2 2 0 0"},
+        {3, C, "x 3 3 0 1 1"},
+        {7, A, "x 0 2 2 0 0"},
+        {7, D, "x x 0 2 3 0"},
+        {7, G, "3 0 0 0 3 3"},
+        {8, A, "x 0 2 0 3 0"},
+        {8, E, "0 2 0 2 0 0"},
+        {8, B, "x 2 2 2 0 0"},  // without its fifth
+        // Sixths, added and full ninths.
+        {4, A, "x 0 2 2 2 2"},
+        {4, E, "0 2 2 1 2 0"},
+        {23, A, "x 0 2 2 1 2"},
+        {6, C, "x 3 2 0 3 0"},
+        {6, G, "3 0 0 2 0 3"},
+        {6, E, "0 2 4 1 0 0"},
+        {5, E, "0 2 0 1 0 2"},
+        {5, C, "x 3 2 3 3 3"},
+        {5, A, "x 0 2 4 2 3"},
+        // Power chords on the bass strings.
+        {9, E, "0 2 2 x x x"},
+        {9, A, "x 0 2 2 x x"},
+        {9, G, "3 5 5 x x x"},
+        {9, C, "x 3 5 5 x x"},
+        // Half-diminished, diminished and augmented.
+        {26, E, "0 1 2 3 3 3"},
+        {26, A, "x 0 1 2 1 3"},
+        {26, D, "x x 0 1 1 1"},
+        {40, D, "x x 0 1 0 1"},
+        {30, C, "x 3 2 1 1 0"},
     };
     for (const auto& c : cases) {
         ChordBook book;
@@ -197,6 +282,69 @@ TEST(ShippedChordBook, WellKnownShapesComeFirstAtTheirRoots) {
     EXPECT_EQ(ShapeText(major.GetChord(1, 3)), "x 2 4 4 4 2");
 }
 
+// The five pictures of a chord as the Standard chords task offers them.
+std::vector<std::string> Pictures(const std::vector<BookChordType>& types, int type, int root) {
+    ChordBook book;
+    book.GetChordFile(SourceData("chords.dat"), types[type].recordNumber, root);
+    std::vector<std::string> pictures;
+    for (int p = 1; p <= kShapesOffered; ++p) pictures.push_back(ShapeText(book.GetChord(p, root)));
+    return pictures;
+}
+
+TEST(ShippedChordBook, TheEShapeAndAShapeBarresOfEveryRootComeInTheFirstThree) {
+    const auto types = ReadBookChordTypes(SourceData("Chords.INI"));
+    // The open E and A forms of each chord, moved up the neck with the index across the nut's
+    // place; at E and A themselves they are the open chords.
+    struct Form {
+        int type;
+        std::array<int, 6> eShape, aShape;  // -1 muted
+    };
+    const Form forms[] = {
+        {0, {0, 2, 2, 1, 0, 0}, {-1, 0, 2, 2, 2, 0}},
+        {21, {0, 2, 2, 0, 0, 0}, {-1, 0, 2, 2, 1, 0}},
+        {1, {0, 2, 0, 1, 0, 0}, {-1, 0, 2, 0, 2, 0}},
+        {22, {0, 2, 0, 0, 0, 0}, {-1, 0, 2, 0, 1, 0}},
+    };
+    auto at = [](const std::array<int, 6>& shape, int fret) {
+        std::string text;
+        for (int s = 0; s < 6; ++s) {
+            if (s) text += ' ';
+            text += shape[s] < 0 ? std::string("x") : std::to_string(shape[s] + fret);
+        }
+        return text;
+    };
+    for (const Form& form : forms) {
+        for (int root = 1; root <= 12; ++root) {
+            const auto pictures = Pictures(types, form.type, root);
+            const std::vector<std::string> firstThree(pictures.begin(), pictures.begin() + 3);
+            for (const std::string& barre :
+                 {at(form.eShape, (root - E + 12) % 12), at(form.aShape, (root - A + 12) % 12)}) {
+                EXPECT_NE(std::find(firstThree.begin(), firstThree.end(), barre), firstThree.end())
+                    << types[form.type].shortName << " root " << root << ": " << barre;
+            }
+        }
+    }
+}
+
+TEST(ShippedChordBook, ShapesFewPlayersUseAreNotOffered) {
+    const auto types = ReadBookChordTypes(SourceData("Chords.INI"));
+    struct Case {
+        int type, root;
+        const char* shape;
+    };
+    const Case cases[] = {
+        {0, C, "8 7 5 5 5 8"},  // a barre with the little finger four frets up
+        {0, 5, "9 8 6 6 6 9"}, {0, 6, "10 9 7 7 7 10"}, {0, E, "12 11 9 9 9 12"},
+        {0, 3, "x 2 1 4 0 2"},  // open strings under a hand at the fourth fret
+        {1, F, "1 0 1 2 1 1"},  // an open A string inside the F7 barre
+    };
+    for (const auto& c : cases) {
+        const auto pictures = Pictures(types, c.type, c.root);
+        EXPECT_EQ(std::find(pictures.begin(), pictures.end(), c.shape), pictures.end())
+            << types[c.type].shortName << " root " << c.root << ": " << c.shape;
+    }
+}
+
 // The command end to end, through the program's own chord filer.
 TEST(ChordBookCommands, ShapesPrintsThePicturesAndBookCheckPasses) {
     test::TestHome home;
@@ -216,7 +364,15 @@ TEST(ChordBookCommands, ShapesPrintsThePicturesAndBookCheckPasses) {
     EXPECT_EQ(c.substr(0, c.find('\n')), "x 3 2 0 1 0");
     EXPECT_EQ(std::count(c.begin(), c.end(), '\n'), 5);
     EXPECT_EQ(run(tool + " shapes 4 0", status), c);  // a number or the note name
+    // Every common spelling of a root, sharp or flat, as letters or signs.
+    const std::string cSharp = run(tool + " shapes 5 0", status);
+    for (const char* spelling : {"C#", "Db", "C\u266F", "D\u266D", "db"}) {
+        EXPECT_EQ(run(tool + " shapes '" + spelling + "' 0", status), cSharp) << spelling;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << spelling;
+    }
+    EXPECT_EQ(run(tool + " shapes Bb 21", status), run(tool + " shapes A# 21", status));
     EXPECT_EQ(run(tool + " shapes E 1", status).substr(0, 12), "0 2 0 1 0 0\n");
+    EXPECT_EQ(run(tool + " shapes C 1", status).substr(0, 12), "x 3 2 3 1 0\n");
     run(tool + " shapes H 0 2>/dev/null", status);
     EXPECT_EQ(WEXITSTATUS(status), 2);
     run(tool + " shapes C 41 2>/dev/null", status);

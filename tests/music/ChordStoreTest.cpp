@@ -59,6 +59,25 @@ TEST(NoteNumbers, RelativeNoteNumberFoldsOctavesAndReadsZeroAsTwelve) {
     EXPECT_EQ(PitchClassName(0), "");
 }
 
+TEST(NoteNames, EverySpellingOfARootNamesItsPitchClass) {
+    struct Case {
+        const char* name;
+        int pitchClass;  // 0: not a note name
+    };
+    const Case cases[] = {
+        {"A", 1},       {"a", 1},   {"C", 4},  {"C#", 5}, {"Db", 5},      {"C\u266F", 5},
+        {"D\u266D", 5}, {"db", 5},  {"D#", 7}, {"Eb", 7}, {"F#", 10},     {"Gb", 10},
+        {"G#", 12},     {"Ab", 12}, {"A#", 2}, {"Bb", 2}, {"B\u266D", 2}, {"bb", 2},
+        {"Cb", 3},      {"B#", 4},  {"E#", 9}, {"Fb", 8}, {"G##", 1},     {"Abb", 11},
+        {"", 0},        {"H", 0},   {"C+", 0}, {"#", 0},  {"Cbx", 0},     {"C #", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PitchClassOfNoteName(c.name), c.pitchClass) << c.name;
+    }
+    // Every name the program writes reads back as its own pitch class.
+    for (int pc = 1; pc <= 12; ++pc) EXPECT_EQ(PitchClassOfNoteName(PitchClassName(pc)), pc);
+}
+
 TEST_F(ChordStore, SplitIntervalMaskWritesTheSetBitPositionsFromTheGivenSlot) {
     struct Case {
         int position, slot, mask;

@@ -79,6 +79,10 @@ TEST(DataCommand, NameShowsTheFoundListAndTheMessage) {
         {{"x", "3", "2", "0", "1", "0"}, "C Major\n" + kFoundOne},
         {{"0", "2", "2", "1", "0", "0"}, "E Major\n" + kFoundOne},
         {{"x", "0", "2", "0", "2", "0"}, "A7\n" + kFoundOne},
+        {{"x", "0", "2", "0", "1", "0"}, "C6\nA m7\n" + kFoundMany},
+        // Voicings without the fifth, as the Unknown chords list shows them.
+        {{"x", "3", "2", "3", "1", "0"}, "C7 (no 5th)\n" + kFoundOne},
+        {{"0", "7", "6", "7", "8", "0"}, "E7#9 (no 5th)\n" + kFoundOne},
         {{"0", "0", "0", "0", "0", "0"}, "A9sus4\nG6/9\nE m11\n" + kFoundMany},
         {{"x", "x", "x", "x", "x", "x"}, "A chord has not been found yet.  \n"},
         {{"-", "-", "-", "-", "-", "-"}, "A chord has not been found yet.  \n"},

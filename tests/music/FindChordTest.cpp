@@ -237,6 +237,84 @@ TEST_F(FindChordShipped, OutsideTheUnknownChordsTaskTheListIsLeftAlone) {
     EXPECT_EQ(window.calls, (Strings{"untick 0", "tick 3", "write notes on"}));
 }
 
+// Frets of strings 1..6 in standard tuning, -1 muted.
+Voicing Fretted(const std::array<int, 6>& frets) {
+    static constexpr std::array<int, 6> kOpen{8, 13, 18, 23, 27, 32};
+    Voicing v;
+    for (int s = 1; s <= 6; ++s) {
+        const int f = frets[static_cast<std::size_t>(s - 1)];
+        v[s] = {static_cast<std::int16_t>(kOpen[static_cast<std::size_t>(s - 1)] + std::max(f, 0)),
+                f < 0 ? kStringMuted : kStringPlayed};
+    }
+    return v;
+}
+
+TEST_F(FindChordShipped, ChordsLackingOnlyTheirFifthAreListedAfterTheExactNames) {
+    struct Case {
+        std::array<int, 6> frets;
+        Strings lines;  // empty: nothing found
+    };
+    const Case cases[] = {
+        {{-1, 3, 2, 3, 1, 0}, {"C7 (no 5th)"}},
+        {{-1, 3, 2, 3, 1, -1}, {"C7 (no 5th)"}},
+        {{0, 7, 6, 7, 8, 0}, {"E7#9 (no 5th)"}},  // the "Hendrix chord"
+        {{-1, 3, 2, 3, 4, -1}, {"C7#9 (no 5th)"}},
+        {{8, 7, 8, 6, -1, -1}, {"C7b9 (no 5th)"}},
+        {{-1, -1, 10, 9, 11, 10}, {"C9 (no 5th)"}},
+        {{-1, 3, 2, 4, 5, -1}, {"C maj7 (no 5th)"}},
+        // Exact names only where the notes hold the fifth.
+        {{-1, 0, 2, 0, 1, 0}, {"C6", "A m7"}},
+        {{-1, 3, 2, 0, 1, 0}, {"C Major"}},
+        // Both kinds: A G Db Eb as Eb7b5 and A7b5, then as Eb7#11 and A7#11 lacking the fifth,
+        // each kind in the same order of roots.
+        {{-1, 0, 5, 6, 4, -1}, {"Eb7b5", "A7b5", "Eb7#11 (no 5th)", "A7#11 (no 5th)"}},
+        // A triad without its fifth names nothing: C and E alone are not a chord.
+        {{-1, 3, 2, -1, 1, -1}, {}},
+        // Nor does a note set that misses more than the fifth (C, Bb: the 7th lacks its third).
+        {{-1, 3, -1, 3, -1, -1}, {}},
+    };
+    for (const auto& c : cases) {
+        const Voicing v = Fretted(c.frets);
+        ChordObject chords(filer);
+        RecordingChordListener window;
+        chords.SetListener(&window);
+        Apply(chords, v);
+        std::string message;
+        std::int16_t success = kFalse;
+        chords.FindChord(message, success, ChordObject::Naming::AlsoWithoutFifth);
+        SCOPED_TRACE(c.lines.empty() ? "nothing" : c.lines[0]);
+        EXPECT_EQ(window.listLines, c.lines);
+        ASSERT_EQ(chords.FoundChordRows(), static_cast<int>(c.lines.size()));
+        if (c.lines.empty()) {
+            EXPECT_EQ(message, kNotFound);
+            EXPECT_EQ(success, kFalse);
+            continue;
+        }
+        EXPECT_EQ(message, c.lines.size() > 1 ? kFoundMany : kFoundOne);
+        EXPECT_EQ(success, kTrue);
+        for (int r = 1; r <= chords.FoundChordRows(); ++r) {
+            const std::string& line = c.lines[static_cast<std::size_t>(r - 1)];
+            EXPECT_EQ(chords.FoundWithoutFifth(r), line.ends_with(" (no 5th)")) << line;
+        }
+        // The first row is the chord shown, with its fifth in the note table.
+        EXPECT_EQ(chords.Root(), chords.FoundChord(1, 1));
+        EXPECT_EQ(chords.Subscript, chords.FoundChord(1, 2));
+
+        // The exact naming (the tuner's) is untouched: the same notes without those lines.
+        ChordObject exact(filer);
+        RecordingChordListener exactWindow;
+        exact.SetListener(&exactWindow);
+        Apply(exact, v);
+        exact.FindChord(message, success);
+        Strings exactLines;
+        for (const auto& line : c.lines) {
+            if (!line.ends_with(" (no 5th)")) exactLines.push_back(line);
+        }
+        EXPECT_EQ(exactWindow.listLines, exactLines);
+        EXPECT_EQ(success, exactLines.empty() ? kFalse : kTrue);
+    }
+}
+
 class FindChordFixture : public ::testing::Test {
   protected:
     ChordObject Load(const std::vector<std::string>& types) {
@@ -290,6 +368,26 @@ TEST_F(FindChordFixture, RootsFartherAboveTheBassComeFirst) {
     EXPECT_EQ(window.listLines, (Strings{"C Major", "G6sus4", "E m#5"}));
     EXPECT_EQ(chords.Root(), 4);
     EXPECT_EQ(chords.Subscript, 0);
+}
+
+TEST_F(FindChordFixture, SixRootsOfBothKindsFillMoreThanSixRows) {
+    // The whole-tone set C D E F# G# Bb is the same chord from every note, and with a fifth
+    // added it is another.
+    ChordObject chords = Load({"wt,Whole,1365,1", "wt5,Whole5,1493,2"});
+    RecordingChordListener window;
+    chords.SetListener(&window);
+    Play(chords, {16, 18, 20, 22, 24, 26});
+    std::string message;
+    std::int16_t success = kFalse;
+    chords.FindChord(message, success, ChordObject::Naming::AlsoWithoutFifth);
+    ASSERT_EQ(chords.FoundChordRows(), 12);
+    EXPECT_EQ(window.listLines, (Strings{"Bb wt", "Ab wt", "F# wt", "E wt", "D wt", "C wt",
+                                         "Bb wt5 (no 5th)", "Ab wt5 (no 5th)", "F# wt5 (no 5th)",
+                                         "E wt5 (no 5th)", "D wt5 (no 5th)", "C wt5 (no 5th)"}));
+    chords.SetFromList(11);
+    EXPECT_EQ(chords.Root(), 4);
+    EXPECT_EQ(chords.Subscript, 1);
+    EXPECT_THROW(chords.FoundChord(13, 1), std::out_of_range);
 }
 
 TEST_F(FindChordFixture, NoMatchEmptiesTheListAndKeepsTheShownChord) {

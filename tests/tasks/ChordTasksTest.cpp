@@ -131,6 +131,30 @@ TEST(UnknownChords, ListChoiceShowsThatChord) {
     EXPECT_EQ(stage.Chords().Root(), 8);
 }
 
+TEST(UnknownChords, AShapeWithoutItsFifthIsFoundShownAndStoredWithoutTheDialog) {
+    TaskStage stage;
+    stage.Enter(kTaskUnknown);
+    // The open C7 without the G: C E Bb C E.
+    stage.Shape({-1, 3, 2, 3, 1, 0});
+    stage.Dispatcher().HelpCurrentTask();
+    ASSERT_EQ(stage.list1, std::vector<std::string>{"C7 (no 5th)"});
+    EXPECT_EQ(stage.Tutorial(), Roll({114, 116, 216}));
+    EXPECT_EQ(stage.Chords().Root(), 4);
+    EXPECT_EQ(stage.Chords().Subscript, 1);
+
+    stage.list1Index = 0;
+    stage.Exec(kCodeListChoice);
+    EXPECT_EQ(stage.Chords().Root(), 4);
+    EXPECT_EQ(stage.Chords().Subscript, 1);
+
+    stage.Shape({-1, 3, 2, 3, 1, 0});
+    stage.Dispatcher().HelpCurrentTask();
+    stage.Exec(kCodeStore);
+    EXPECT_TRUE(stage.dialogs.Calls().empty());
+    ASSERT_EQ(stage.Chords().Count(), 1);
+    EXPECT_EQ(stage.strip.pictures[0].label, "C7th");
+}
+
 TEST(UnknownChords, UnlistedShapeIsNamedThroughTheDialog) {
     TaskStage stage;
     stage.Enter(kTaskUnknown);

@@ -13,27 +13,95 @@ namespace {
 
 constexpr int kFormBudget = 15;  // an order digit names shapes 1..15 only
 constexpr int kMissing = INT_MIN;
-constexpr int kWellKnownBonus = 500;
+constexpr int kWellKnownBonus = 5000;  // above any shape, even one without its fifth
 constexpr int kSlotValue = 1000000;  // a filled picture outweighs any difference in quality
+constexpr int kExceptionCost = 20000;  // below every shape that keeps the rules
 
-// Roots: 1 A, 2 Bb, 3 B, 4 C, 5 C#, 6 D, 7 Eb, 8 E, 9 F, 10 F#, 11 G, 12 Ab.
+// Roots: 1 A, 2 Bb, 3 B, 4 C, 5 C#, 6 D, 7 Eb, 8 E, 9 F, 10 F#, 11 G, 12 Ab. Types by their
+// index in Chords.INI: 0 major, 1 7, 2 maj7, 3 sus4, 4 6, 5 9, 6 add9, 7 sus2, 8 7sus4, 9 5,
+// 21 m, 22 m7, 23 m6, 25 madd9, 26 m7b5, 27 m(maj7), 30 +, 40 dim7. Some leave out the fifth
+// (the open C7, B7sus4): that is how they are played.
 const std::vector<WellKnownShape> kWellKnown = {
-    {0, 4, "x 3 2 0 1 0"},   {0, 1, "x 0 2 2 2 0"},  {0, 11, "3 2 0 0 0 3"},
-    {0, 8, "0 2 2 1 0 0"},   {0, 6, "x x 0 2 3 2"},  {0, 9, "1 3 3 2 1 1"},
-    {0, 3, "x 2 4 4 4 2"},   {0, 2, "x 1 3 3 3 1"},  {21, 1, "x 0 2 2 1 0"},
-    {21, 8, "0 2 2 0 0 0"},  {21, 6, "x x 0 2 3 1"}, {21, 3, "x 2 4 4 3 2"},
-    {21, 10, "2 4 4 2 2 2"}, {21, 4, "x 3 5 5 4 3"}, {21, 11, "3 5 5 3 3 3"},
-    {1, 8, "0 2 0 1 0 0"},   {1, 1, "x 0 2 0 2 0"},  {1, 6, "x x 0 2 1 2"},
-    {1, 11, "3 2 0 0 0 1"},  {1, 3, "x 2 1 2 0 2"},  {22, 1, "x 0 2 0 1 0"},
-    {22, 8, "0 2 0 0 0 0"},  {22, 6, "x x 0 2 1 1"}, {2, 4, "x 3 2 0 0 0"},
-    {2, 9, "x x 3 2 1 0"},   {2, 1, "x 0 2 1 2 0"},  {2, 6, "x x 0 2 2 2"},
-    {2, 8, "0 2 1 1 0 0"},   {3, 1, "x 0 2 2 3 0"},  {3, 6, "x x 0 2 3 3"},
-    {3, 8, "0 2 2 2 0 0"},   {7, 1, "x 0 2 2 0 0"},  {7, 6, "x x 0 2 3 0"},
-    {4, 1, "x 0 2 2 2 2"},   {4, 8, "0 2 2 1 2 0"},  {23, 1, "x 0 2 2 1 2"},
-    {23, 8, "0 2 2 0 2 0"},  {6, 4, "x 3 2 0 3 0"},  {5, 8, "0 2 0 1 0 2"},
-    {5, 4, "x 3 2 3 3 3"},   {40, 6, "x x 0 1 0 1"}, {30, 4, "x 3 2 1 1 0"},
-    {8, 1, "x 0 2 0 3 0"},   {8, 8, "0 2 0 2 0 0"},  {9, 8, "0 2 2 x x x"},
+    // Major and minor.
+    {0, 4, "x 3 2 0 1 0"},
+    {0, 1, "x 0 2 2 2 0"},
+    {0, 11, "3 2 0 0 0 3"},
+    {0, 8, "0 2 2 1 0 0"},
+    {0, 6, "x x 0 2 3 2"},
+    {0, 9, "1 3 3 2 1 1"},
+    {0, 3, "x 2 4 4 4 2"},
+    {0, 2, "x 1 3 3 3 1"},
+    {21, 1, "x 0 2 2 1 0"},
+    {21, 8, "0 2 2 0 0 0"},
+    {21, 6, "x x 0 2 3 1"},
+    {21, 3, "x 2 4 4 3 2"},
+    {21, 10, "2 4 4 2 2 2"},
+    {21, 4, "x 3 5 5 4 3"},
+    {21, 11, "3 5 5 3 3 3"},
+    // Sevenths.
+    {1, 8, "0 2 0 1 0 0"},
+    {1, 1, "x 0 2 0 2 0"},
+    {1, 6, "x x 0 2 1 2"},
+    {1, 11, "3 2 0 0 0 1"},
+    {1, 3, "x 2 1 2 0 2"},
+    {1, 4, "x 3 2 3 1 0"},
+    {1, 9, "1 3 1 2 1 1"},
+    {22, 1, "x 0 2 0 1 0"},
+    {22, 8, "0 2 0 0 0 0"},
+    {22, 6, "x x 0 2 1 1"},
+    {22, 3, "x 2 4 2 3 2"},
+    {2, 4, "x 3 2 0 0 0"},
+    {2, 9, "x x 3 2 1 0"},
+    {2, 1, "x 0 2 1 2 0"},
+    {2, 6, "x x 0 2 2 2"},
+    {2, 8, "0 2 1 1 0 0"},
+    {2, 11, "3 2 0 0 0 2"},
+    {27, 1, "x 0 2 1 1 0"},
+    // Suspended.
+    {3, 1, "x 0 2 2 3 0"},
+    {3, 6, "x x 0 2 3 3"},
+    {3, 8, "0 2 2 2 0 0"},
+    {3, 4, "x 3 3 0 1 1"},
+    {3, 11, "3 3 0 0 1 3"},
+    {7, 1, "x 0 2 2 0 0"},
+    {7, 6, "x x 0 2 3 0"},
+    {7, 11, "3 0 0 0 3 3"},
+    {7, 4, "x 3 0 0 1 3"},
+    {8, 1, "x 0 2 0 3 0"},
+    {8, 8, "0 2 0 2 0 0"},
+    {8, 6, "x x 0 2 1 3"},
+    {8, 3, "x 2 2 2 0 0"},
+    {8, 11, "3 3 0 0 1 1"},
+    // Sixths, added ninths, ninths.
+    {4, 1, "x 0 2 2 2 2"},
+    {4, 8, "0 2 2 1 2 0"},
+    {4, 4, "x 3 2 2 1 0"},
+    {4, 6, "x x 0 2 0 2"},
+    {4, 11, "3 2 0 0 0 0"},
+    {23, 1, "x 0 2 2 1 2"},
+    {23, 8, "0 2 2 0 2 0"},
+    {23, 6, "x x 0 2 0 1"},
+    {6, 4, "x 3 2 0 3 0"},
+    {6, 11, "3 0 0 2 0 3"},
+    {6, 8, "0 2 4 1 0 0"},
+    {6, 1, "x 0 2 4 2 0"},
+    {6, 9, "x x 3 2 1 3"},
+    {25, 8, "0 2 4 0 0 0"},
+    {25, 1, "x 0 2 4 1 0"},
+    {5, 8, "0 2 0 1 0 2"},
+    {5, 4, "x 3 2 3 3 3"},
+    {5, 1, "x 0 2 4 2 3"},
+    // Diminished, half-diminished, augmented.
+    {40, 6, "x x 0 1 0 1"},
+    {26, 8, "0 1 2 3 3 3"},
+    {26, 1, "x 0 1 2 1 3"},
+    {26, 6, "x x 0 1 1 1"},
+    {30, 4, "x 3 2 1 1 0"},
+    {30, 8, "0 3 2 1 1 0"},
+    // Power chords.
+    {9, 8, "0 2 2 x x x"},
     {9, 1, "x 0 2 2 x x"},
+    {9, 11, "3 5 5 x x x"},
 };
 
 // A fingering as one number: five bits a string (frets reach 15 before the octave drop), 31 for
@@ -47,12 +115,57 @@ Key KeyOf(const Fingering& f) {
     return k;
 }
 
-// How a guitarist ranks the shapes of one chord at one root: root in the bass first, then
-// fuller, then easier and lower on the neck.
-int Score(const ShapeAssessment& a) {
+// Shapes that keep the rules of the book but that few players use: a barre with the little
+// finger four frets up, open strings with the hand at the fourth fret or beyond, and an open
+// string that splits the strings of the barre fret, so that the index lies across some of them
+// and another finger holds the rest (what lowering a barre form by an octave makes of a string
+// fretted one below the barre: 1 0 1 2 1 1).
+bool Awkward(const Fingering& f, const ShapeAssessment& a) {
+    if (a.barre && a.span == 3) return true;
+    if (a.lowestFret == 0 && a.lowestFretted > 0) {
+        if (a.lowestFretted + a.span >= 4) return true;
+        for (int s = 1; s <= 6 && a.barre; ++s) {
+            if (!f.muted[s] && f.fret[s] == a.lowestFretted && a.finger[s] != 1) return true;
+        }
+    }
+    return false;
+}
+
+// What a teacher shows first: the open-position shape, then the barre forms built on the root
+// under the index finger on the E or A string (the E-shape and A-shape barres), then the rest.
+enum class Kind { Open, RootBarre, Other };
+
+Kind KindOf(const Fingering& f, const ShapeAssessment& a) {
+    if (!a.rootInBass) return Kind::Other;
+    const int highest = a.lowestFretted + a.span;
+    // An open shape that needs the whole hand is a curiosity next to the barre; the ones that
+    // every guitarist knows all the same (G, C7, B7) come from the table of well-known shapes.
+    if (a.lowestFret == 0)
+        return highest <= 3 && a.fingers <= 3 && !Awkward(f, a) ? Kind::Open : Kind::Other;
+    int bass = 1;
+    while (bass <= 6 && f.muted[bass]) ++bass;
+    if (bass > 2 || !a.barre || a.span > 2 || a.reachBack > 0) return Kind::Other;
+    if (f.fret[bass] != a.lowestFretted || f.muted[6] || f.fret[6] != a.lowestFretted)
+        return Kind::Other;
+    return Kind::RootBarre;
+}
+
+// How a guitarist ranks the shapes of one chord at one root: root in bass first, the open and
+// root-barre shapes ahead of the rest, then fuller, then easier and lower on the neck.
+int Score(const Fingering& f, const ShapeAssessment& a) {
     int score = 0;
     if (a.rootInBass) score += 1000;
     if (!a.exactNotes) score -= 3000;  // only the shape without its fifth gets here
+    switch (KindOf(f, a)) {
+        case Kind::Open:
+            score += 600;
+            break;
+        case Kind::RootBarre:
+            score += 400;
+            break;
+        case Kind::Other:
+            break;
+    }
     score += 40 * a.sounding;
     const bool open = a.lowestFret == 0;
     const int highest = a.lowestFretted + a.span;
@@ -69,7 +182,7 @@ int Score(const ShapeAssessment& a) {
     score -= 25 * a.reachBack;
     if (a.secondBarre) score -= 2000;
     score -= 5 * a.lowestFretted;
-    if (a.span == 3) score -= 10;
+    if (a.span == 3) score -= a.barre ? 200 : 10;
     if (a.innerMute) score -= 60;
     return score;
 }
@@ -92,6 +205,7 @@ struct Voicing {
     Fingering fingering;
     ShapeAssessment assessment;
     int score = 0;
+    Kind kind = Kind::Other;
 };
 
 // A stored form: frets for the root A as the file holds them, and what it gives at each root.
@@ -101,6 +215,7 @@ struct Form {
     std::array<int, 13> score{};  // kMissing where the form gives no offerable shape
     std::array<Fingering, 13> at{};
     std::array<bool, 13> strict{};  // the shape at that root keeps every rule without exception
+    std::array<Kind, 13> kind{};
     int validRoots = 0;
     long total = 0;
 };
@@ -178,6 +293,8 @@ class TypeSearch {
                 continue;
             }
             m_bonus[{best, w.root}] += kWellKnownBonus;
+            // What every chord book shows is no exception to its rules.
+            m_forms[best].strict[w.root] = true;
             if (std::find(chosen.begin(), chosen.end(), best) == chosen.end())
                 chosen.push_back(best);
         }
@@ -301,7 +418,7 @@ class TypeSearch {
         if (!Offerable(a, true)) return;
         // The drop an octave of the reader makes a shape whose lowest fret is 12 unreachable.
         if (a.lowestFret >= 12) return;
-        m_voicings[m_root][KeyOf(f)] = Voicing{f, a, Score(a)};
+        m_voicings[m_root][KeyOf(f)] = Voicing{f, a, Score(f, a), KindOf(f, a)};
     }
 
     void Evaluate(Form& form) {
@@ -317,8 +434,9 @@ class TypeSearch {
                 continue;
             }
             form.score[root] = it->second.score;
-            form.strict[root] =
-                it->second.assessment.exactNotes && !it->second.assessment.secondBarre;
+            const ShapeAssessment& a = it->second.assessment;
+            form.strict[root] = a.exactNotes && !a.secondBarre && !Awkward(form.at[root], a);
+            form.kind[root] = it->second.kind;
             ++form.validRoots;
             form.total += it->second.score;
         }
@@ -356,6 +474,8 @@ class TypeSearch {
                 const Fingering& f = m_forms[i].at[root];
                 if (std::find(shapes.begin(), shapes.end(), f) != shapes.end()) continue;
                 long adjusted = s;
+                // An exception comes in only where no shape that keeps every rule is left.
+                if (!m_forms[i].strict[root]) adjusted -= kExceptionCost;
                 const int pos = Position(f);
                 for (int p : positions) {
                     const int d = std::abs(p - pos);
@@ -383,7 +503,47 @@ class TypeSearch {
             positions.push_back(Position(m_forms[best].at[root]));
         }
         if (value) *value = total;
+        ShowOrder(picked, root);
         return picked;
+    }
+
+    // The order a teacher shows the chosen shapes in: the well-known shapes of this root first,
+    // then one open-position shape, the root barres from the lowest up, and the others from the
+    // best down.
+    void ShowOrder(std::vector<size_t>& picked, int root) const {
+        struct Place {
+            int tier = 0;
+            long within = 0;
+        };
+        std::map<size_t, Place> place;
+        bool openShown = false;
+        for (size_t i : picked) {
+            const Form& form = m_forms[i];
+            Place p;
+            if (m_bonus.count({i, root})) {
+                p = {0, -ScoreAt(i, root)};
+                if (form.kind[root] == Kind::Open) openShown = true;
+            }
+            place[i] = p;
+        }
+        for (size_t i : picked) {
+            if (m_bonus.count({i, root})) continue;
+            const Form& form = m_forms[i];
+            Place& p = place[i];
+            if (form.kind[root] == Kind::Open && !openShown) {
+                p = {1, 0};
+                openShown = true;
+            } else if (form.kind[root] == Kind::RootBarre) {
+                p = {2, 100000L * Position(form.at[root]) - ScoreAt(i, root)};
+            } else {
+                p = {3, -ScoreAt(i, root) + (form.strict[root] ? 0 : kExceptionCost)};
+            }
+        }
+        std::stable_sort(picked.begin(), picked.end(), [&](size_t a, size_t b) {
+            const Place& x = place.at(a);
+            const Place& y = place.at(b);
+            return x.tier != y.tier ? x.tier < y.tier : x.within < y.within;
+        });
     }
 
     // Adds, one at a time, the form that improves the offered pictures most.

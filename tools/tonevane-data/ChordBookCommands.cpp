@@ -8,15 +8,16 @@
 #include "music/ChordBookRules.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
+#include "music/NoteNumber.h"
 
 namespace tonevane::data_command {
 
 namespace {
 
 int ShapesUsage() {
-    std::fprintf(
-        stderr,
-        "usage: tonevane-data shapes ROOT TYPE  (ROOT 1..12 or a note name, TYPE the index)\n");
+    std::fprintf(stderr,
+                 "usage: tonevane-data shapes ROOT TYPE  (ROOT 1..12 or a note name such as C#, Db "
+                 "or D\u266D; TYPE the index)\n");
     return 2;
 }
 
@@ -36,11 +37,7 @@ int RunShapes(const Args& args) {
     ChordFiler filer;
     filer.ReadChordTypeFile(ProgramFile("\\Chords.INI"));
     int root = 0;
-    if (!WholeNumber(args[0], root)) {
-        for (int pc = 1; pc <= 12; ++pc) {
-            if (filer.Notes(pc) == args[0]) root = pc;
-        }
-    }
+    if (!WholeNumber(args[0], root)) root = PitchClassOfNoteName(args[0]);
     int type = -1;
     if (root < 1 || root > 12 || !WholeNumber(args[1], type) || type >= filer.NumberChordTypes) {
         return ShapesUsage();

@@ -127,7 +127,7 @@ int RunName(const Args& args) {
 
     std::string message;
     std::int16_t success = kFalse;
-    chords.FindChord(message, success);
+    chords.FindChord(message, success, ChordObject::Naming::AlsoWithoutFifth);
     for (const std::string& line : list.lines) std::printf("%s\n", line.c_str());
     std::printf("%s\n", message.c_str());
     return 0;
