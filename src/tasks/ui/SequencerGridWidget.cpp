@@ -324,6 +324,8 @@ void SequencerGridWidget::dropEvent(QDropEvent* event) {
     update();
     if (!index || cell < 1) return;
     event->acceptProposedAction();
+    // The keys (Space to play) go to the grid the chord went into.
+    setFocus(Qt::OtherFocusReason);
     m_events.ChordDropped(*index, cell);
 }
 
