@@ -7,7 +7,9 @@
 #include <QDropEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QTimer>
 
@@ -30,6 +32,7 @@
 #include "strums/PickSequenceClass.h"
 #include "strums/ui/StrumPanel.h"
 #include "support/TestHome.h"
+#include "tasks/SequencerView.h"
 #include "tasks/ui/ChordStripWidget.h"
 #include "tasks/ui/SequencerGridWidget.h"
 
@@ -146,6 +149,45 @@ TEST_F(SequencerProgramTest, DroppedChordsPlayCellByCellUntilTheEmptyCellAndSurv
         cells,
         (std::vector<SequenceCell>{
             {1, 0, 27}, {2, 0, 27}, {3, 0, 27}, {4, 0, 27}, {0, 0, 0}, {0, 0, 0}, {4, 0, 27}}));
+
+    // One cell selected with the mouse: the list shows its strum, nothing is applied, and the
+    // commands are on.
+    const QPoint onCell2 = grid->CellCentre(2);
+    QMouseEvent press(QEvent::MouseButtonPress, onCell2, grid->mapToGlobal(onCell2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, onCell2, grid->mapToGlobal(onCell2),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid, &release);
+    EXPECT_EQ(sequence.Start, 2);
+    EXPECT_EQ(sequence.Finish, 2);
+    EXPECT_EQ(Form().List1->currentRow(), 0);
+    EXPECT_TRUE(Form().Deleter->isEnabled());
+    EXPECT_TRUE(Form().DeleteAll->isEnabled());
+    EXPECT_EQ(std::vector<SequenceCell>(sequence.Cells().begin() + 1, sequence.Cells().begin() + 8),
+              cells);
+
+    // Undo takes the last drop back, redo puts it in again.
+    ASSERT_TRUE(Form().UndoM->isEnabled());
+    Form().UndoM->trigger();
+    EXPECT_EQ(sequence.Last, 4);
+    EXPECT_EQ(sequence.Cells()[7].Limit, 0);
+    ASSERT_TRUE(Form().RedoM->isEnabled());
+    Form().RedoM->trigger();
+    EXPECT_EQ(sequence.Last, 7);
+    EXPECT_EQ(sequence.Cells()[7], (SequenceCell{4, 0, 27}));
+
+    // A drop past the cap is refused with a message and changes nothing.
+    dialogs.AnswerMsgBox(kAnswerOk);
+    auto* events =
+        dynamic_cast<SequencerGridEvents*>(program->Context().Dispatcher().CurrentTask());
+    ASSERT_NE(events, nullptr);
+    events->ChordDropped(0, kMaxSequenceCells + 1);
+    ASSERT_FALSE(dialogs.Calls().empty());
+    EXPECT_NE(dialogs.Calls().back().find(Text(375) + " " + std::to_string(kMaxSequenceCells)),
+              std::string::npos)
+        << dialogs.Calls().back();
+    EXPECT_EQ(sequence.Last, 7);
 
     // The closing of the strum panel inside the sequencer keeps the setup locked.
     Form().StrumMenu->trigger();
