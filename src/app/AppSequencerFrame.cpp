@@ -27,7 +27,13 @@ void EnableWithStyle(RibbonButton* button, bool enabled) {
 class GridHold : public SequencerView {
   public:
     explicit GridHold(SequencerGridWidget* grid) : m_grid(grid) {}
-    ~GridHold() override { delete m_grid.data(); }
+    // Later, not at once: the task may be left from inside one of the window's own handlers
+    // (a tab clicked while Space plays the sequence).
+    ~GridHold() override {
+        if (!m_grid) return;
+        m_grid->hide();
+        m_grid->deleteLater();
+    }
 
     void LayOutGrid() override {
         if (m_grid) m_grid->LayOutGrid();

@@ -328,6 +328,9 @@ void SequencerTask::GridResized() {
 // ---------------------------------------------------------------- playing
 
 void SequencerTask::StartStopPlaying() {
+    // Playing runs inside this call, and the task may be left meanwhile: it lives until the
+    // call returns.
+    const std::shared_ptr<Task> hold = m_env.Dispatcher().HoldCurrentTask();
     DispatcherHost& host = m_env.Host();
     const bool starting = !host.Strumming();
     m_frame.ShowStripAndTabs(!starting);
@@ -335,7 +338,6 @@ void SequencerTask::StartStopPlaying() {
     if (m_view && starting) m_view->ScrollToCell(1);
     TaskDispatcher& dispatcher = m_env.Dispatcher();
     dispatcher.PendingCommand = kCodeStrum;
-    // Playing runs inside this call until it stops; this task may be gone when it returns.
     dispatcher.DispatchCommand();
 }
 

@@ -249,6 +249,7 @@ TEST_F(SequencerProgramTest, DroppedChordsPlayCellByCellUntilTheEmptyCellAndSurv
     // Leaving gives the fretboard back and leaves the empty cells empty.
     Form().SSTab1->setCurrentIndex(3);
     QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(Task(), 4);
     EXPECT_TRUE(program->Fretboard().isVisible());
     EXPECT_TRUE(Form().SSPanel1->isVisible());
@@ -263,6 +264,42 @@ TEST_F(SequencerProgramTest, DroppedChordsPlayCellByCellUntilTheEmptyCellAndSurv
                                           Sequence().Cells().begin() + 8);
     EXPECT_EQ(again, cells);
     EXPECT_EQ(Sequence().Last, 7);
+}
+
+}  // namespace
+}  // namespace tonevane
+
+namespace tonevane {
+namespace {
+
+TEST_F(SequencerProgramTest, ATaskSwitchWhilePlayingStopsItAndTheGuitarComesBack) {
+    Store(3, false);   // C
+    Store(10, false);  // G
+    EnterSequencer();
+    Drop(0, 1);
+    Drop(1, 2);
+    // The tab is clicked while the sequence plays: the switch runs inside the player's loop,
+    // and strumming goes on in the next task until the Strum button stops it.
+    bool switched = false;
+    QTimer::singleShot(300, Form().SSTab1, [&] {
+        Form().SSTab1->setCurrentIndex(3);
+        switched = true;
+        EXPECT_TRUE(program->Fretboard().isVisible());
+        EXPECT_TRUE(Form().Picture2->isVisible()) << "the strip is back while playing goes on";
+        Form().StrummerButton->click();
+    });
+    Key(Qt::Key_Space);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(switched);
+    EXPECT_EQ(Task(), 4);
+    EXPECT_FALSE(program->Context().Get<MCI>().MIDIToggle);
+    EXPECT_FALSE(program->Context().Get<MCI>().Running());
+    EXPECT_TRUE(program->Fretboard().isVisible());
+    EXPECT_TRUE(Form().Picture2->isVisible());
+    EXPECT_TRUE(Form().SSPanel2->isVisible());
+    EXPECT_EQ(Form().ClientArea->findChild<SequencerGridWidget*>(), nullptr);
+    EXPECT_EQ(Sequence().Active, 0);
 }
 
 }  // namespace
