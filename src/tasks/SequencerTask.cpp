@@ -6,8 +6,9 @@
 #include "base/CommandCodes.h"
 #include "base/Dialogs.h"
 #include "base/StringTable.h"
-#include "frame/GUIClass.h"
+#include "frame/MainWindowPort.h"
 #include "guidance/ExpertClass.h"
+#include "guitar/FretboardModel.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
 #include "music/NoteNumber.h"
@@ -23,11 +24,12 @@ constexpr const char* kTutorialTips = "291 050 292 023 022";
 constexpr std::size_t kCellNameLength = 10;
 // The Limit a dropped cell gets when no strum is loaded at all.
 constexpr std::int16_t kDefaultLimit = 6;
+constexpr std::uint32_t kGrey = 0xC0C0C0;  // the string buttons while the sequencer runs
 
 }  // namespace
 
-SequencerTask::SequencerTask(std::shared_ptr<ChordTaskEnv> env, SequencerFrame& frame)
-    : ChordTask(std::move(env)), m_frame(frame), m_editing(m_env.Sequence()) {}
+SequencerTask::SequencerTask(std::shared_ptr<ChordTaskEnv> env)
+    : ChordTask(std::move(env)), m_editing(m_env.Sequence()) {}
 
 SequencerTask::~SequencerTask() = default;
 
@@ -72,16 +74,16 @@ void SequencerTask::Exec() {
 }
 
 void SequencerTask::Enter() {
-    m_frame.MinimiseFretboard(true);
-    m_frame.ShowTopPanel(false);
-    m_frame.SetSequencerCaptions(true);
-    m_frame.SetTabStripWhite(true);
-    m_view = m_frame.MakeGrid(*this, *this);
-    m_view->LayOutGrid();
+    m_env.Windows().MinimiseFretboard(true);
+    m_env.Window().ShowTopPanel(false);
+    m_env.Window().SetSequencerCaptions(true);
+    m_env.Window().SetTabStripWhite(true);
+    m_view = m_env.Windows().MakeSequencerGrid(*this, *this);
+    if (m_view) m_view->LayOutGrid();
     m_entered = true;
     Initialize();
-    m_frame.SetStrumListColours(true);
-    m_frame.FillStrumList();
+    m_env.Window().SetStrumListColours(true);
+    m_env.Windows().FillStrumList();
     m_view->ShowGridWindow(true);
     m_view->ShowSequence();
     // The player keeps time by the clock: the marker's move needs no calibration.
@@ -89,7 +91,7 @@ void SequencerTask::Enter() {
 
 void SequencerTask::Initialize() {
     m_env.Expert().Init(kTutorialTips, kHelpSequencer);
-    GUIClass& gui = m_env.Gui();
+    MainWindowPort& gui = m_env.Window();
     gui.EnableRootChoice(false);
     gui.EnableChordChoice(false);
     gui.ShowAllChordButtons(false);
@@ -97,12 +99,12 @@ void SequencerTask::Initialize() {
     gui.VisibleControls(true, true, true, true, kTrue);
     SetPaste(false);
     SetSelectionCommands(kSelectionOutside);
-    m_frame.LockSetupControls(true);
+    m_env.Window().LockSetupControls(true);
     SequenceClass& sequence = m_env.Sequence();
     sequence.SetPointer(1);
     sequence.Start = 1;
     sequence.Finish = sequence.Last;
-    m_frame.GreyStringButtons();
+    for (int string = 1; string <= 6; ++string) m_env.Window().SetStringButton(string, kGrey, true);
     sequence.Active = kTrue;
     // A chord file read meanwhile replaced the sequence: what was there cannot be undone into it.
     if (m_env.OpeningChordFile) m_editing.ClearHistory();
@@ -115,25 +117,25 @@ void SequencerTask::Initialize() {
 
 void SequencerTask::Leave() {
     SequenceClass& sequence = m_env.Sequence();
-    m_frame.ShowTopPanel(true);
-    m_frame.ShowStripAndTabs(true);
+    m_env.Window().ShowTopPanel(true);
+    m_env.Window().ShowStripAndTabs(true);
     m_stripHidden = false;
     sequence.Active = 0;
-    m_frame.LockSetupControls(false);
-    m_env.Windows().List1Clear();
-    m_frame.SetStrumListColours(false);
+    m_env.Window().LockSetupControls(false);
+    m_env.Window().List1Clear();
+    m_env.Window().SetStrumListColours(false);
     m_env.MakeWorkingChordCurrent();
     // The free cell plays the first strum whole, whatever its length.
     PickSequenceClass& picks = m_env.Context().Get<PickSequenceClass>();
     const int limit = picks.StrumLimit(0);
     sequence.SetStrumChoice(0);
     sequence.SetLimit(static_cast<std::int16_t>(limit >= 0 ? limit : kDefaultLimit));
-    m_frame.ApplyStrum(0);
-    m_frame.SetTabStripWhite(false);
-    m_frame.SetSequencerCaptions(false);
+    m_env.Windows().ApplyStrum(0);
+    m_env.Window().SetTabStripWhite(false);
+    m_env.Window().SetSequencerCaptions(false);
     m_selectionState = kSelectionInside;
-    m_frame.EnablePasteButton(true);
-    m_frame.EnableUndoRedo(false, false);
+    m_env.Window().EnablePasteButton(true);
+    m_env.Window().EnableUndoRedo(false, false);
     m_env.Windows().ReleaseStrummer();
     if (m_view) {
         m_view->ShowMarker(0);
@@ -141,7 +143,7 @@ void SequencerTask::Leave() {
     }
     m_view.reset();
     m_entered = false;
-    m_frame.MinimiseFretboard(false);
+    m_env.Windows().MinimiseFretboard(false);
 }
 
 void SequencerTask::ApplyClickedStrum() {
@@ -149,10 +151,10 @@ void SequencerTask::ApplyClickedStrum() {
         m_selectionState = kSelectionInside;
         return;
     }
-    const int index = m_env.Windows().List1ListIndex();
+    const int index = m_env.Window().List1ListIndex();
     if (index < 0) return;
     const SequenceSnapshot before = m_editing.Snapshot();
-    m_frame.ApplyStrum(m_frame.StrumListItemData(index));
+    m_env.Windows().ApplyStrum(m_env.Window().List1ItemData(index));
     m_editing.Remember(before);
     UpdateUndoRedo();
 }
@@ -193,15 +195,15 @@ void SequencerTask::Redo() {
 }
 
 void SequencerTask::UpdateUndoRedo() {
-    m_frame.EnableUndoRedo(m_editing.CanUndo(), m_editing.CanRedo());
+    m_env.Window().EnableUndoRedo(m_editing.CanUndo(), m_editing.CanRedo());
 }
 
 void SequencerTask::SetSelectionCommands(int state) {
     m_selectionState = state;
-    m_frame.EnableSelectionCommands(state != kSelectionOutside);
+    m_env.Window().EnableSelectionCommands(state != kSelectionOutside);
 }
 
-void SequencerTask::SetPaste(bool on) { m_frame.EnablePasteButton(on); }
+void SequencerTask::SetPaste(bool on) { m_env.Window().EnablePasteButton(on); }
 
 void SequencerTask::ShowSequencerTutorial(int code) {
     ExpertClass& expert = m_env.Expert();
@@ -260,7 +262,7 @@ void SequencerTask::ContextMoves(TaskControl control, int) {
         default:
             break;
     }
-    if (text) m_env.Windows().SetTipLine(Text(text));
+    if (text) m_env.Window().ShowTip(Text(text));
 }
 
 // ---------------------------------------------------------------- the grid's events
@@ -278,7 +280,7 @@ void SequencerTask::CellsSelected(int first, int last) {
         // One cell: the list shows its strum without giving it to the cell again.
         m_selectionState = kSettingList;
         const PickSequenceClass& picks = m_env.Context().Get<PickSequenceClass>();
-        m_frame.SetStrumListIndex(picks.SetListIndexFromPointer(sequence.StrumChoice()));
+        m_env.Window().SetList1Index(picks.SetListIndexFromPointer(sequence.StrumChoice()));
     }
     SetSelectionCommands(inside ? kSelectionInside : kSelectionOutside);
     ShowSequencerTutorial(kCodeNone);
@@ -315,11 +317,11 @@ void SequencerTask::KeyPressed(SequencerKey key) {
 }
 
 void SequencerTask::MenuRequested(int globalX, int globalY) {
-    m_frame.PopUpEditMenu(globalX, globalY);
+    m_env.Window().PopUpEditMenu(globalX, globalY);
     ShowSequencerTutorial(kCodeNone);
 }
 
-void SequencerTask::PointerEntered() { m_env.Windows().SetTipLine(Text(255)); }
+void SequencerTask::PointerEntered() { m_env.Window().ShowTip(Text(255)); }
 
 void SequencerTask::GridResized() {
     if (m_view && m_env.Sequence().Active) m_view->ScrollToCell(m_env.Sequence().Pointer());
@@ -333,7 +335,7 @@ void SequencerTask::StartStopPlaying() {
     const std::shared_ptr<Task> hold = m_env.Dispatcher().HoldCurrentTask();
     DispatcherHost& host = m_env.Host();
     const bool starting = !host.Strumming();
-    m_frame.ShowStripAndTabs(!starting);
+    m_env.Window().ShowStripAndTabs(!starting);
     m_stripHidden = starting;
     if (m_view && starting) m_view->ScrollToCell(1);
     TaskDispatcher& dispatcher = m_env.Dispatcher();
@@ -342,7 +344,7 @@ void SequencerTask::StartStopPlaying() {
 }
 
 void SequencerTask::PlayerStopped() {
-    m_frame.ShowStripAndTabs(true);
+    m_env.Window().ShowStripAndTabs(true);
     m_stripHidden = false;
 }
 
@@ -391,8 +393,8 @@ SequencerCellView SequencerTask::CellView(int cell) const {
     view.name = Trim(m_env.Filer().Notes(record.Root), " ") + Trim(record.Name, " ");
     if (view.name.size() > kCellNameLength) view.name.resize(kCellNameLength);
     view.diagram.shape = ShapeOf(record);
-    view.diagram.capoFret = m_env.Windows().CapoFretPosition();
-    view.diagram.leftHanded = m_env.Windows().LeftHanded();
+    view.diagram.capoFret = m_env.Fretboard().CapoFretPosition();
+    view.diagram.leftHanded = m_env.Fretboard().Orientation() == -1;
     return view;
 }
 

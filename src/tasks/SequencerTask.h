@@ -16,49 +16,6 @@
 
 namespace tonevane {
 
-// What the Sequencer task needs of the main window beyond what every chord task reaches.
-class SequencerFrame {
-  public:
-    virtual ~SequencerFrame() = default;
-    // The fretboard window minimised (entering) or restored and placed (leaving).
-    virtual void MinimiseFretboard(bool minimised) = 0;
-    // The top panel with the root buttons and the chord heading (SSPanel1).
-    virtual void ShowTopPanel(bool shown) = 0;
-    // The stored-chord strip and the panel with the tabs and the tutorial box (SSPanel2), hidden
-    // while the sequence plays.
-    virtual void ShowStripAndTabs(bool shown) = 0;
-    // Insert, Paste and Copy on DeleteAll, Saver and Backer (on), or "< Restart" and "Store"
-    // back (off).
-    virtual void SetSequencerCaptions(bool on) = 0;
-    // Insert, Delete and Copy with their menu items and the strum list.
-    virtual void EnableSelectionCommands(bool enabled) = 0;
-    // Paste (Saver) with the Edit menu's store and paste items.
-    virtual void EnablePasteButton(bool enabled) = 0;
-    // The Edit menu's undo and redo items.
-    virtual void EnableUndoRedo(bool undo, bool redo) = 0;
-    // The guitar-and-background button and menu item held off while locked, whatever else
-    // enables the setup meanwhile.
-    virtual void LockSetupControls(bool locked) = 0;
-    // The strum list List1 (green while the sequencer lists its strums in it).
-    virtual void SetStrumListColours(bool sequencer) = 0;
-    virtual void SetStrumListIndex(int index) = 0;
-    virtual int StrumListItemData(int index) const = 0;
-    // Fills the strum list with the strums the sequence uses.
-    virtual void FillStrumList() = 0;
-    // Selects the strum at outline position and applies it (the outline's click): the selection
-    // of the sequence takes it.
-    virtual void ApplyStrum(int outlinePosition) = 0;
-    // The six string buttons of the side panel in grey (entering).
-    virtual void GreyStringButtons() = 0;
-    // The tab strip white (on) or in the fretboard's background colour.
-    virtual void SetTabStripWhite(bool white) = 0;
-    // Pops the Edit menu up at a point of the screen.
-    virtual void PopUpEditMenu(int globalX, int globalY) = 0;
-    // The grid window, made on entering and dropped on leaving.
-    virtual std::unique_ptr<SequencerView> MakeGrid(SequencerGridSource& source,
-                                                    SequencerGridEvents& events) = 0;
-};
-
 class SequencerTask : public ChordTask,
                       public SequencerMembers,
                       public SequencerGridSource,
@@ -70,7 +27,7 @@ class SequencerTask : public ChordTask,
     static constexpr int kSelectionOutside = -1;
     static constexpr int kSettingList = 2;
 
-    SequencerTask(std::shared_ptr<ChordTaskEnv> env, SequencerFrame& frame);
+    explicit SequencerTask(std::shared_ptr<ChordTaskEnv> env);
     ~SequencerTask() override;
 
     // Task
@@ -140,7 +97,6 @@ class SequencerTask : public ChordTask,
     void ShowSelection();
     void UpdateUndoRedo();
 
-    SequencerFrame& m_frame;
     SequenceEditing m_editing;
     std::unique_ptr<SequencerView> m_view;
     int m_selectionState = kSelectionInside;

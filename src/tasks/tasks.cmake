@@ -11,8 +11,9 @@ tonevane_core_library(tv_tasks
         ${CMAKE_CURRENT_LIST_DIR}/StandardChordClass.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StoredChordClass.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ChordTaskSet.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ChordTaskWindows.cpp
         ${CMAKE_CURRENT_LIST_DIR}/SequencerTask.cpp
-    DEPS tv_guidance tv_strums tv_sequence tv_music tv_frame tv_base)
+    DEPS tv_guitar tv_guidance tv_strums tv_sequence tv_music tv_frame tv_base)
 
 tonevane_qt_library(tv_tasks_ui
     SOURCES

@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -327,6 +328,55 @@ void SequencerGridWidget::dropEvent(QDropEvent* event) {
     // The keys (Space to play) go to the grid the chord went into.
     setFocus(Qt::OtherFocusReason);
     m_events.ChordDropped(*index, cell);
+}
+
+namespace {
+
+class GridHold : public SequencerView {
+  public:
+    explicit GridHold(SequencerGridWidget* grid) : m_grid(grid) {}
+    ~GridHold() override {
+        if (!m_grid) return;
+        m_grid->hide();
+        m_grid->deleteLater();
+    }
+
+    void LayOutGrid() override {
+        if (m_grid) m_grid->LayOutGrid();
+    }
+    const SequencerGrid& Grid() const override { return m_grid ? m_grid->Grid() : m_none; }
+    void ShowSequence() override {
+        if (m_grid) m_grid->ShowSequence();
+    }
+    void SelectCells(int first, int last) override {
+        if (m_grid) m_grid->SelectCells(first, last);
+    }
+    void ScrollToCell(int cell) override {
+        if (m_grid) m_grid->ScrollToCell(cell);
+    }
+    int TopPair() const override { return m_grid ? m_grid->TopPair() : 0; }
+    void ShowMarker(int cell) override {
+        if (m_grid) m_grid->ShowMarker(cell);
+    }
+    void ShowGridWindow(bool shown) override {
+        if (!m_grid) return;
+        m_grid->ShowGridWindow(shown);
+        if (shown) m_grid->setFocus();
+    }
+
+  private:
+    QPointer<SequencerGridWidget> m_grid;
+    SequencerGrid m_none;
+};
+
+}  // namespace
+
+std::unique_ptr<SequencerView> MakeSequencerGridWindow(SequencerGridSource& source,
+                                                       SequencerGridEvents& events,
+                                                       QWidget* parent) {
+    auto* grid = new SequencerGridWidget(source, events, parent);
+    grid->hide();
+    return std::make_unique<GridHold>(grid);
 }
 
 }  // namespace tonevane

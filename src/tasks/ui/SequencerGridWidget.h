@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <map>
+#include <memory>
 
 #include "sequencer/SequencerGrid.h"
 #include "tasks/SequencerView.h"
@@ -81,5 +82,13 @@ class SequencerGridWidget : public QWidget, public SequencerView {
     };
     std::map<int, CachedDiagram> m_diagrams;
 };
+
+// A grid window in parent (the main window's client area), hidden, held for the task. The
+// window belongs to its parent, which may go first at program end; the hold then does nothing.
+// Dropping the hold removes the window later, not at once: the task may be left from inside
+// one of the window's own handlers (a tab clicked while Space plays the sequence).
+std::unique_ptr<SequencerView> MakeSequencerGridWindow(SequencerGridSource& source,
+                                                       SequencerGridEvents& events,
+                                                       QWidget* parent);
 
 }  // namespace tonevane
