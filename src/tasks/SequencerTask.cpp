@@ -84,8 +84,10 @@ void SequencerTask::Enter() {
     Initialize();
     m_env.Window().SetStrumListColours(true);
     m_env.Windows().FillStrumList();
-    m_view->ShowGridWindow(true);
-    m_view->ShowSequence();
+    if (m_view) {
+        m_view->ShowGridWindow(true);
+        m_view->ShowSequence();
+    }
     // The player keeps time by the clock: the marker's move needs no calibration.
 }
 

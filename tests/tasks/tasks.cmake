@@ -4,6 +4,7 @@ tonevane_test(tasks_logic_test
         ${CMAKE_CURRENT_LIST_DIR}/ChordDiagramTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ChordTasksTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StandardChordsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/SequencerTaskTest.cpp
     DEPS tv_tasks)
 
 tonevane_test(tasks_windows_test
