@@ -172,8 +172,17 @@ void MDIForm1::BuildMenus() {
     DeleteM = EditM->addAction("");
     RestartM = EditM->addAction("");
     StoreM = EditM->addAction("");
-    Copy2M->setEnabled(false);  // only the sequencer copies and pastes
+    EditM->addSeparator();
+    UndoM = EditM->addAction("");
+    RedoM = EditM->addAction("");
+    Copy2M->setEnabled(false);  // only the sequencer copies, pastes, undoes and redoes
     PasteM->setEnabled(false);
+    UndoM->setEnabled(false);
+    RedoM->setEnabled(false);
+    Copy2M->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    PasteM->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    UndoM->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    RedoM->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
 
     KeyList = bar->addMenu("");
     for (int i = 0; i < 12; ++i) {
@@ -416,6 +425,14 @@ void MDIForm1::Connect() {
         auto task = m_ctx.Dispatcher().HoldCurrentTask();
         if (task && task->HasPaste()) task->Paste();
     });
+    connect(UndoM, &QAction::triggered, this, [this] {
+        auto task = m_ctx.Dispatcher().HoldCurrentTask();
+        if (task && task->HasUndo()) task->Undo();
+    });
+    connect(RedoM, &QAction::triggered, this, [this] {
+        auto task = m_ctx.Dispatcher().HoldCurrentTask();
+        if (task && task->HasUndo()) task->Redo();
+    });
     connect(DeleteAllM, &QAction::triggered, DeleteAll, &QAbstractButton::click);
     connect(DeleteM, &QAction::triggered, Deleter, &QAbstractButton::click);
     connect(RestartM, &QAction::triggered, Backer, &QAbstractButton::click);
@@ -518,10 +535,15 @@ void MDIForm1::Connect() {
     });
     connect(SSTab1, &QTabBar::currentChanged, this, [this](int) {
         m_ctx.Dispatcher().TabClicked();
-        // Copy and Paste belong to the task that has them (the sequencer).
+        // Copy, Paste, Undo and Redo belong to the task that has them (the sequencer), which
+        // switches them itself.
         const auto task = m_ctx.Dispatcher().HoldCurrentTask();
-        Copy2M->setEnabled(task && task->HasCopy());
-        PasteM->setEnabled(task && task->HasPaste());
+        if (!task || !task->HasCopy()) Copy2M->setEnabled(false);
+        if (!task || !task->HasPaste()) PasteM->setEnabled(false);
+        if (!task || !task->HasUndo()) {
+            UndoM->setEnabled(false);
+            RedoM->setEnabled(false);
+        }
         ShowTip(TabStripTip(SSTab1->currentIndex()));
     });
     connect(&Timer1, &QTimer::timeout, this, [this] {
@@ -747,10 +769,14 @@ void MDIForm1::LayoutPanels() {
     const int W = c->width(), H = c->height();
     const double s = m_scale.X();
     auto px = [s](double twips) { return int(std::lround(TwipsToPixels(twips) * s)); };
-    const int h1 = px(975), h2 = px(2115), hb = px(1050);
-    SSPanel1->setGeometry(0, 0, W, h1);
-    SSPanel2->setGeometry(0, h1, W, h2);
-    Picture2->setGeometry(0, std::max(h1 + h2, H - hb), W, hb);
+    // A hidden panel gives its room to the client area (the sequencer hides them).
+    const int h1 = SSPanel1->isHidden() ? 0 : px(975);
+    const int h2 = SSPanel2->isHidden() ? 0 : px(2115);
+    const int hb = Picture2->isHidden() ? 0 : px(1050);
+    // A hidden panel keeps its size: the strip would lose its drawing at a height of nothing.
+    if (h1 > 0) SSPanel1->setGeometry(0, 0, W, h1);
+    if (h2 > 0) SSPanel2->setGeometry(0, h1, W, h2);
+    if (hb > 0) Picture2->setGeometry(0, std::max(h1 + h2, H - hb), W, hb);
     // On screens wider than the design the strips widen with the window, so nothing ends
     // half way across it.
     const int margin = px(60);
@@ -1020,8 +1046,98 @@ void MDIForm1::HoldUnwiredCommands() {
     hold(Lessons, m_hooks.lessons || m_hooks.fileChoice);
     hold(Demonstration, bool(m_hooks.demonstration));
     hold(ExportMidi, bool(m_hooks.exportMidi));
-    hold(BackMenu, bool(m_hooks.guitarDialog));
+    hold(BackMenu, bool(m_hooks.guitarDialog) && !m_setupLocked);
     hold(Command3D3, bool(m_hooks.guitarDialog));
+    if (m_setupLocked) Command3D3->hide();
+}
+
+void MDIForm1::LockSetupControls(bool locked) {
+    m_setupLocked = locked;
+    List1->setEnabled(!locked);
+    if (locked) {
+        BackMenu->setEnabled(false);
+        Command3D3->hide();
+    } else {
+        BackMenu->setEnabled(Picture2->isEnabled());
+        Command3D3->show();
+        HoldUnwiredCommands();
+    }
+}
+
+namespace {
+
+void EnableWithStyle(RibbonButton* button, bool enabled) {
+    button->setEnabled(enabled);
+    button->SetCaptionStyle(enabled ? 2 : 3);
+}
+
+}  // namespace
+
+void MDIForm1::SetSequencerCaptions(bool on) {
+    if (on) {
+        DeleteAll->setText(Q(Text(274)));
+        DeleteAllM->setText(Q(Text(295)));
+        Saver->setText(Q(Text(309)));
+        Backer->setText(Q(Text(310)));
+        Backer->SetCaptionColour(Qt::black);
+    } else {
+        Backer->setText(Q(Text(224)));
+        Backer->SetCaptionColour(QColor(255, 255, 0));
+        Saver->setText(Q(Text(127)));
+    }
+}
+
+void MDIForm1::EnableSelectionCommands(bool enabled) {
+    for (RibbonButton* b : {DeleteAll, Deleter, Backer}) EnableWithStyle(b, enabled);
+    for (QAction* a : {DeleteAllM, DeleteM, Copy2M, RestartM}) a->setEnabled(enabled);
+    List1->setEnabled(enabled);
+}
+
+void MDIForm1::EnablePasteButton(bool enabled) {
+    EnableWithStyle(Saver, enabled);
+    StoreM->setEnabled(enabled);
+    // Leaving the sequencer turns Store back on; the tab switch then turns this item off.
+    PasteM->setEnabled(enabled);
+}
+
+void MDIForm1::EnableUndoRedo(bool undo, bool redo) {
+    UndoM->setEnabled(undo);
+    RedoM->setEnabled(redo);
+}
+
+void MDIForm1::SetStrumListColours(bool sequencer) {
+    QPalette p = List1->palette();
+    p.setColor(QPalette::Base, sequencer ? QColor(0, 255, 0) : QColor(255, 255, 0));
+    List1->setPalette(p);
+}
+
+void MDIForm1::SetList1Index(int index) {
+    if (index >= 0 && index < List1->count()) List1->setCurrentRow(index);
+}
+
+int MDIForm1::List1ItemData(int index) const {
+    QListWidgetItem* item = List1->item(index);
+    return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+void MDIForm1::SetTabStripWhite(bool white) {
+    QPalette p = SSTab1->palette();
+    p.setColor(QPalette::Window, white ? QColor(255, 255, 255) : palette().color(QPalette::Window));
+    SSTab1->setAutoFillBackground(white);
+    SSTab1->setPalette(p);
+}
+
+void MDIForm1::PopUpEditMenu(int globalX, int globalY) { EditM->popup(QPoint(globalX, globalY)); }
+
+void MDIForm1::ShowTopPanel(bool shown) {
+    SSPanel1->setVisible(shown);
+    LayoutPanels();
+}
+
+void MDIForm1::ShowStripAndTabs(bool shown) {
+    SSPanel2->setVisible(shown);
+    Picture2->setVisible(shown);
+    LayoutPanels();
 }
 
 void MDIForm1::ShowAllChordButtons(bool on) {
@@ -1118,6 +1234,8 @@ void MDIForm1::SetCaption(const std::string& control, int index, const std::stri
         {"CopyM", &MDIForm1::CopyM},
         {"Copy2M", &MDIForm1::Copy2M},
         {"PasteM", &MDIForm1::PasteM},
+        {"UndoM", &MDIForm1::UndoM},
+        {"RedoM", &MDIForm1::RedoM},
         {"StoreM", &MDIForm1::StoreM},
         {"RestartM", &MDIForm1::RestartM},
         {"DeleteAllM", &MDIForm1::DeleteAllM},

@@ -123,6 +123,7 @@ class MDIForm1 : public QMainWindow,
     QAction* ExportMidi = nullptr;
     std::array<QAction*, 2> PrintChoice{};
     QAction *ExitChoice, *CopyM, *Copy2M, *PasteM, *DeleteAllM, *DeleteM, *RestartM, *StoreM;
+    QAction *UndoM, *RedoM;  // the sequencer's undo and redo
     std::array<QAction*, 12> key{};
     std::vector<QAction*> Major, Minor, Augmented;
     std::array<QAction*, 1> Diminished{};
@@ -190,6 +191,20 @@ class MDIForm1 : public QMainWindow,
     // Lays the docked panels out again (after a panel changed size or side).
     void LayoutPanels();
 
+    // MainWindowPort: the sequencer. The setup lock holds through the enabling groups.
+    void ShowTopPanel(bool shown) override;
+    void ShowStripAndTabs(bool shown) override;
+    void SetSequencerCaptions(bool on) override;
+    void EnableSelectionCommands(bool enabled) override;
+    void EnablePasteButton(bool enabled) override;
+    void EnableUndoRedo(bool undo, bool redo) override;
+    void LockSetupControls(bool locked) override;
+    void SetStrumListColours(bool sequencer) override;
+    void SetList1Index(int index) override;
+    int List1ItemData(int index) const override;
+    void SetTabStripWhite(bool white) override;
+    void PopUpEditMenu(int globalX, int globalY) override;
+
     // Disables the commands whose work is not wired in (an empty hook), so no enabled menu
     // item or button does nothing; the enabling groups below keep them disabled.
     void HoldUnwiredCommands();
@@ -252,6 +267,7 @@ class MDIForm1 : public QMainWindow,
     int m_stringPanelDesignTwips = 660;
     int m_stringPanelTwips = 660;
     bool m_tunerShown = false;
+    bool m_setupLocked = false;
     bool m_busy = false;
     bool m_closed = false;
     bool m_closing = false;

@@ -54,6 +54,8 @@
 #include "strums/StrummerClass.h"
 #include "strums/ui/StrumPanel.h"
 #include "tasks/ChordTaskSet.h"
+#include "tasks/SequencerTask.h"
+#include "tasks/ui/SequencerGridWidget.h"
 #include "tasks/ui/AnonChords.h"
 #include "tasks/ui/ChordSelector.h"
 #include "tasks/ui/ChordStripWidget.h"
@@ -128,6 +130,9 @@ class ProgramSound : public SoundListener, public MidiDialogHost {
         if (colour == QColor(0, 255, 0)) colour = QColor(0, 155, 0);
         form->StrummerButton->SetCaptionColour(colour);
         if (strums) strums->SetStrumCaption(c.buttonText, c.colourRgb);
+        if (!c.strumming) {
+            if (SequencerMembers* sequencer = CurrentSequencer()) sequencer->PlayerStopped();
+        }
     }
     void SetArrowPointer() override {
         if (form) form->SetBusyPointer(false);
@@ -141,6 +146,17 @@ class ProgramSound : public SoundListener, public MidiDialogHost {
         form->StrummerButton->SetCaptionStyle(style);
         form->StrumM->setEnabled(enabled);
         if (strums) strums->EnableStrumButton(enabled, style);
+    }
+    // The sequencer's marker follows the player; every stop brings its strip and tabs back.
+    void PositionStrumPicture() override {
+        if (SequencerMembers* sequencer = CurrentSequencer()) sequencer->PositionStrumPicture();
+    }
+    void ShowStrumMarker(bool visible) override {
+        if (SequencerMembers* sequencer = CurrentSequencer()) sequencer->ShowStrumMarker(visible);
+    }
+    SequencerMembers* CurrentSequencer() const {
+        Task* task = ctx.Dispatcher().CurrentTask();
+        return task ? task->Sequencer() : nullptr;
     }
     void ShowPlainMessage(const std::string& text) override {
         DialogService().MsgBox(text, kMsgPlain, "");
@@ -254,6 +270,11 @@ void Program::Build() {
     m_sound->strums = m_strums.get();
 
     m_tasks = std::make_unique<ChordTaskSet>(ctx, *this);
+    // Only while the sequencer runs do the strip's pictures start a drag.
+    m_strip->PictureMouse = [this](int index, int button, bool down) {
+        if (down && button == kLeftButton && m_ctx.Get<SequenceClass>().Active != 0)
+            m_strip->StartChordDrag(index);
+    };
     m_namer = std::make_unique<AnonChordsNamer>(ctx, m_form.get());
     m_tasks->Env().SetNamingDialog(m_namer.get());
     m_selector = std::make_unique<ChordSelector>(ctx, *m_form, m_form.get());
@@ -636,5 +657,25 @@ void Program::ReleaseStrummer() { m_ctx.Release<StrummerClass>(); }
 StoredChordPictures& Program::Picture1() { return *m_strip; }
 StandardChordPictures& Program::Standards() { return *m_standards; }
 void Program::EnableFretboard(bool enabled) { m_guitar->setEnabled(enabled); }
+void Program::MinimiseFretboard(bool minimised) {
+    if (!m_guitar) return;
+    if (minimised) {
+        m_guitar->hide();
+    } else {
+        PlaceGuitar();
+    }
+}
+void Program::FillStrumList() {
+    m_ctx.Get<PickSequenceClass>().FillList(m_strums->Host().Placement(),
+                                             m_strums->Controller().Outline());
+}
+void Program::ApplyStrum(int outlinePosition) {
+    m_strums->Controller().SelectOutline(outlinePosition);
+    m_strums->Controller().Outline1_Click();
+}
+std::unique_ptr<SequencerView> Program::MakeSequencerGrid(SequencerGridSource& source,
+                                                          SequencerGridEvents& events) {
+    return MakeSequencerGridWindow(source, events, m_form->ClientArea);
+}
 
 }  // namespace tonevane

@@ -107,6 +107,11 @@ class Program : public DispatcherHost, public StarterHost, public ChordTaskWindo
     StoredChordPictures& Picture1() override;
     StandardChordPictures& Standards() override;
     void EnableFretboard(bool enabled) override;
+    void MinimiseFretboard(bool minimised) override;
+    void FillStrumList() override;
+    void ApplyStrum(int outlinePosition) override;
+    std::unique_ptr<SequencerView> MakeSequencerGrid(SequencerGridSource& source,
+                                                     SequencerGridEvents& events) override;
 
     // Places the fretboard in the client area (GUIClass.PositionGuitar).
     void PlaceGuitar();

@@ -85,7 +85,7 @@ std::vector<std::string> CheckStringTable(const std::string& path) {
                          " missing");
     };
     // The texts of the program; 331 and 332 were never part of the table.
-    for (auto [first, last] : {std::pair{16, 143}, std::pair{200, 330}, std::pair{333, 374}}) {
+    for (auto [first, last] : {std::pair{16, 143}, std::pair{200, 330}, std::pair{333, 378}}) {
         for (int n = first; n <= last; ++n) {
             if (table.count(n)) continue;
             int end = n;

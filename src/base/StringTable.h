@@ -1,5 +1,5 @@
 #pragma once
-// The numbered texts of the program (16..143 and 200..374), read once from Strings.txt in the
+// The numbered texts of the program (16..143 and 200..378), read once from Strings.txt in the
 // program folder.
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@ const std::string& Text(int n);
 bool HasText(int n);
 
 // The faults of the string table file at path, one a line: the file missing, or the numbers of
-// the program's texts (16..143 and 200..374 but 331 and 332) it lacks; empty when every text is
+// the program's texts (16..143 and 200..378 but 331 and 332) it lacks; empty when every text is
 // there.
 std::vector<std::string> CheckStringTable(const std::string& path);
 

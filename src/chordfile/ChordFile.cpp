@@ -45,7 +45,7 @@ ChordFileData ReadChordFile(std::string_view bytes, int listCount) {
     }
     data.Tuning[7] = static_cast<std::int16_t>(in.Integer(0, kTuningPresetCount - 1, "tuning"));
     data.Chords = ChordObject::Retrieve(in);
-    data.Sequence = SequenceClass::Retrieve(in, kMostSequenceCells);
+    data.Sequence = SequenceClass::Retrieve(in, kMaxSequenceCells);
     data.Strums = PickSequenceClass::Retrieve(in, listCount);
 
     const int lastPick = static_cast<int>(data.Strums.Picks.size()) - 1;

@@ -15,8 +15,7 @@ namespace tonevane {
 
 class StrumOutline;
 
-// The most cells a sequence may have after the free cell.
-constexpr int kMostSequenceCells = 999;
+// A file holds at most kMaxSequenceCells cells after the free cell, as the sequencer does.
 constexpr std::size_t kSongNameLength = 30;
 constexpr int kHighestCapoFret = 11;
 // The file extension, the dialogs' filter and the largest file read.

@@ -17,6 +17,8 @@ const std::vector<Caption>& Language::MdiformCaptions() {
         {"CopyM", -1, 307},
         {"Copy2M", -1, 294},
         {"PasteM", -1, 308},
+        {"UndoM", -1, 377},
+        {"RedoM", -1, 378},
         {"StoreM", -1, 299},
         {"Backer", -1, 224},
         {"RestartM", -1, 298},

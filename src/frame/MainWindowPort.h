@@ -57,6 +57,33 @@ class MainWindowPort : public GUIClass {
     virtual void SetDeleteAllCaptions(const std::string& button, const std::string& menuItem) {}
     // The task panel SSPanel2 with the menu items DeleteM, RestartM, DeleteAllM and StoreM.
     virtual void EnableTaskEditing(bool on) {}
+
+    // ---- the sequencer ----
+    // The top panel SSPanel1, and the stored-chord strip with the task panel SSPanel2; the
+    // client area takes the room of what is hidden.
+    virtual void ShowTopPanel(bool shown) {}
+    virtual void ShowStripAndTabs(bool shown) {}
+    // Insert, Paste and Copy on DeleteAll (and its menu item), Saver and Backer (on), or
+    // "< Restart" and "Store" back (off).
+    virtual void SetSequencerCaptions(bool on) {}
+    // Insert, Delete and Copy (DeleteAll, Deleter, Backer) with their menu items, the Edit
+    // menu's copy item and List1; captions raised when enabled, inset when disabled.
+    virtual void EnableSelectionCommands(bool enabled) {}
+    // Paste (Saver) with the Edit menu's store and paste items.
+    virtual void EnablePasteButton(bool enabled) {}
+    virtual void EnableUndoRedo(bool undo, bool redo) {}
+    // The guitar-and-background button and menu item held off while locked, whatever else
+    // enables the setup meanwhile; List1 off.
+    virtual void LockSetupControls(bool locked) {}
+    // List1 as the strum list: green (on) or back to yellow; the line shown without a click;
+    // the item data of a line (0 when there is none).
+    virtual void SetStrumListColours(bool sequencer) {}
+    virtual void SetList1Index(int index) {}
+    virtual int List1ItemData(int index) const { return 0; }
+    // The tab strip white (on) or as before.
+    virtual void SetTabStripWhite(bool white) {}
+    // The Edit menu popped up at a point of the screen (pixels).
+    virtual void PopUpEditMenu(int globalX, int globalY) {}
 };
 
 }  // namespace tonevane

@@ -36,6 +36,10 @@ class SequencerMembers {
     virtual void SetWindowState(int state) = 0;
     virtual void SetMousePointer(int pointer) = 0;  // 0 default, 11 hourglass
     virtual int Height() const = 0;                 // twips
+    // The player's marker on the cell playing, shown or hidden.
+    virtual void ShowStrumMarker(bool visible) = 0;
+    // The player stopped, whatever stopped it.
+    virtual void PlayerStopped() = 0;
 };
 
 class Task {
@@ -55,6 +59,11 @@ class Task {
 
     virtual bool HasPaste() const { return false; }
     virtual void Paste() {}
+
+    // The sequencer's undo and redo of its editing.
+    virtual bool HasUndo() const { return false; }
+    virtual void Undo() {}
+    virtual void Redo() {}
 
     virtual bool HasDeleteChords() const { return false; }
     virtual void DeleteChords() {}

@@ -11,6 +11,10 @@
 
 namespace tonevane {
 
+// The most cells a sequence holds. Editing refuses to go beyond it and the chord-file reader holds
+// files to it, so Last, a 16-bit number, can never wrap.
+constexpr int kMaxSequenceCells = 999;
+
 struct SequenceCell {
     std::int16_t ChordNumber = 0;  // stored slot 1..16 (0 in a cell never filled)
     std::int16_t StrumChoice = 0;  // FirstPick of the cell's strum in the pick store

@@ -164,6 +164,15 @@ int PickSequenceClass::SetListIndexFromArray(int strumChoice) const {
     return m_entries[strumChoice].ListPosition;
 }
 
+int PickSequenceClass::StrumLimit(int entry) const {
+    if (entry < 0 || entry >= static_cast<int>(m_entries.size())) return -1;
+    const int first = m_entries[entry].FirstPick;
+    // A strum ends where the next one begins, the last one at the end of the store.
+    const int end =
+        entry + 1 < static_cast<int>(m_entries.size()) ? m_entries[entry + 1].FirstPick - 1 : Last;
+    return std::max(0, end - first);
+}
+
 bool PickSequenceClass::NewStrum(int listIndex) const {
     for (const auto& entry : m_entries) {
         if (entry.ListPosition == listIndex && entry.InUse) return false;

@@ -109,6 +109,9 @@ class PickSequenceClass {
     int SetListIndexFromPointer(int strumChoice) const;
     // ListPosition of entry strumChoice (0 when there is no such entry).
     int SetListIndexFromArray(int strumChoice) const;
+    // Last element index of the strum of entry e (the Limit a cell playing it needs); -1 when
+    // there is no such entry.
+    int StrumLimit(int entry) const;
     // True unless the strum at outline position listIndex is attached to the sequence.
     bool NewStrum(int listIndex) const;
 

@@ -34,6 +34,13 @@ void SequenceStrumPlacement::SetCellStrum(int cell, int strumChoice, int limit) 
     // Stepping the current cell directly leaves the chord store's selection alone; writing the
     // cell's fields grows the cells to reach it.
     s->SequencerPointer = static_cast<std::int16_t>(cell);
+    // A strum never fills an empty cell (a gap, the cell of a deleted chord): only a dropped
+    // chord does. The free cell 0 always takes it.
+    const auto& cells = s->Cells();
+    if (cell > 0 && (static_cast<std::size_t>(cell) >= cells.size() ||
+                     cells[static_cast<std::size_t>(cell)].Limit == 0)) {
+        return;
+    }
     s->SetStrumChoice(static_cast<std::int16_t>(strumChoice));
     s->SetLimit(static_cast<std::int16_t>(limit));
 }

@@ -2,6 +2,7 @@
 
 #include "base/CommandCodes.h"
 #include "tasks/DesignChordClass.h"
+#include "tasks/SequencerTask.h"
 #include "tasks/StandardChordClass.h"
 #include "tasks/StoredChordClass.h"
 #include "tasks/UnknownChordClass.h"
@@ -24,6 +25,7 @@ ChordTaskSet::ChordTaskSet(AppContext& ctx, ChordTaskWindows& windows)
     dispatcher.RegisterTaskFactory(kTaskDesigner, FactoryOf<DesignChordClass>(m_env));
     dispatcher.RegisterTaskFactory(kTaskUnknown, FactoryOf<UnknownChordClass>(m_env));
     dispatcher.RegisterTaskFactory(kTaskStored, FactoryOf<StoredChordClass>(m_env));
+    dispatcher.RegisterTaskFactory(kTaskSequencer, FactoryOf<SequencerTask>(m_env));
 }
 
 ChordTaskSet::~ChordTaskSet() { m_env->Detach(); }

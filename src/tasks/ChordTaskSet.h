@@ -1,6 +1,6 @@
 #pragma once
 
-// Registers the four chord tasks (Standard, Designer, Unknown and Stored chords) with the
+// Registers the chord tasks (Standard, Designer, Unknown and Stored chords, and the Sequencer) with the
 // dispatcher. The main window owns one set for as long as its windows live.
 
 #include <memory>

@@ -8,9 +8,14 @@
 // implementation.
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace tonevane {
+
+class SequencerView;
+class SequencerGridSource;
+class SequencerGridEvents;
 
 // Frets and string states of one chord, strings 1..6 (low E first) at index 0..5.
 struct ChordShape {
@@ -84,6 +89,19 @@ class ChordTaskWindows {
 
     // --- the fretboard window (its model is the context's FretboardModel) ---
     virtual void EnableFretboard(bool enabled) = 0;
+    // Minimised (the sequencer takes the client area) or restored and placed again.
+    virtual void MinimiseFretboard(bool minimised) {}
+
+    // --- the sequencer ---
+    // List1 filled with the strums the sequence uses.
+    virtual void FillStrumList() {}
+    // The strum outline's item at outlinePosition selected and applied (its click): the
+    // sequence's selection, or the free cell, takes that strum.
+    virtual void ApplyStrum(int outlinePosition) {}
+    // The sequencer's grid window in the client area, hidden; nullptr where there are no
+    // windows.
+    virtual std::unique_ptr<SequencerView> MakeSequencerGrid(SequencerGridSource& source,
+                                                             SequencerGridEvents& events);
 };
 
 }  // namespace tonevane

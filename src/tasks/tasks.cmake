@@ -11,7 +11,9 @@ tonevane_core_library(tv_tasks
         ${CMAKE_CURRENT_LIST_DIR}/StandardChordClass.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StoredChordClass.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ChordTaskSet.cpp
-    DEPS tv_guitar tv_guidance tv_sequence tv_music tv_frame tv_base)
+        ${CMAKE_CURRENT_LIST_DIR}/ChordTaskWindows.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/SequencerTask.cpp
+    DEPS tv_guitar tv_guidance tv_strums tv_sequence tv_music tv_frame tv_base)
 
 tonevane_qt_library(tv_tasks_ui
     SOURCES
@@ -21,4 +23,5 @@ tonevane_qt_library(tv_tasks_ui
         ${CMAKE_CURRENT_LIST_DIR}/ui/StandardChordPanel.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ui/AnonChords.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ui/ChordSelector.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ui/SequencerGridWidget.cpp
     DEPS tv_tasks tv_platform)

@@ -93,7 +93,9 @@ TEST_F(ChordFileProgramTest, ALessonOpensWithItsChordsNotesTuningAndNoSavePath) 
     dialogs.AnswerInput("11 OPEN G TUNING").AnswerInput(notes).AnswerSaveFile(mine.string());
     form.FileChoice[1]->trigger();
     EXPECT_NE(dialogs.Calls()[0].find("default=\"11 OPEN G TUNING\""), std::string::npos);
-    // Cell 0 (line 142, after 4 chords) holds the chord shown since; the rest is the lesson.
+    // Opening ends in the sequencer, where cell 0 stays the free cell: the file written is the
+    // lesson, byte for byte (cell 0 is line 142, after 4 chords).
+    EXPECT_EQ(ctx.Dispatcher().CurrentTaskNumber, kTaskSequencer);
     std::string saved = Slurp(mine);
     std::string lesson = Slurp(home.file("lessons/11-open-g-tuning.tvn"));
     auto cellZeroChord = [](std::string& text) {
@@ -105,7 +107,7 @@ TEST_F(ChordFileProgramTest, ALessonOpensWithItsChordsNotesTuningAndNoSavePath) 
         return value;
     };
     EXPECT_EQ(cellZeroChord(lesson), " 0 ");
-    EXPECT_EQ(cellZeroChord(saved), " 1 ");
+    EXPECT_EQ(cellZeroChord(saved), " 0 ");
     EXPECT_EQ(saved, lesson);
     EXPECT_EQ(sequence.Filename, mine.string());
 }
@@ -144,6 +146,9 @@ TEST_F(ChordFileProgramTest, ABrokenFileChangesNothingAndTheStoredTasksSaveComma
     EXPECT_EQ(program->Form().windowTitle().toStdString(), before);
 
     // In Stored chords the store command (Edit > Store) saves the chord file.
+    EXPECT_EQ(ctx.Dispatcher().CurrentTaskNumber, kTaskSequencer);  // where opening ends
+    program->Form().SSTab1->setCurrentIndex(kTaskStored - 1);
+    QApplication::processEvents();
     dialogs.ClearCalls();
     ASSERT_EQ(ctx.Dispatcher().CurrentTaskNumber, kTaskStored);
     const fs::path blues = dir.path() / "blues.tvn";

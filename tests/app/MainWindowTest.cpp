@@ -333,9 +333,12 @@ TEST_F(MainWindowTest, CopyAndPasteAreOnlyForATaskThatHasThem) {
         return copying;
     });
     EXPECT_FALSE(form->Copy2M->isEnabled());
+    form->Copy2M->setEnabled(true);  // a task that has them switches them itself
+    form->UndoM->setEnabled(true);
     form->SSTab1->setCurrentIndex(1);
-    EXPECT_TRUE(form->Copy2M->isEnabled());
+    EXPECT_TRUE(form->Copy2M->isEnabled()) << "the tab switch leaves the task's state";
     EXPECT_FALSE(form->PasteM->isEnabled());
+    EXPECT_FALSE(form->UndoM->isEnabled()) << "a task without undo";
     form->Copy2M->trigger();
     EXPECT_EQ(copying->copies, 1);
     form->SSTab1->setCurrentIndex(0);

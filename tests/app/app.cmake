@@ -26,3 +26,7 @@ if(TARGET chordfile_program_test)
     target_compile_definitions(chordfile_program_test PRIVATE
         TONEVANE_EMPTY_CHORD_FILE="${PROJECT_SOURCE_DIR}/fuzz/corpus/chordfile/empty.tvn")
 endif()
+
+tonevane_test(sequencer_program_test QT
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/SequencerProgramTest.cpp
+    DEPS tv_program)

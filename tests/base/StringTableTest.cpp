@@ -35,14 +35,14 @@ TEST(StringTableTest, TextsComeByteForByteWithTheirBlanks) {
 
 TEST(StringTableTest, NumbersOutsideTheTableDoNotExist) {
     test::TestHome home;
-    for (int n : {0, 15, 144, 150, 199, 375, -1}) {
+    for (int n : {0, 15, 144, 150, 199, 379, -1}) {
         EXPECT_FALSE(HasText(n)) << n;
         EXPECT_EQ(Text(n), "") << n;
     }
     int count = 0;
     for (int n = 16; n <= 143; ++n) count += HasText(n);
-    for (int n = 200; n <= 374; ++n) count += HasText(n);
-    EXPECT_EQ(count, 301);  // 331 and 332 are not in the table
+    for (int n = 200; n <= 378; ++n) count += HasText(n);
+    EXPECT_EQ(count, 305);  // 331 and 332 are not in the table
     EXPECT_TRUE(HasText(16));
     EXPECT_TRUE(HasText(143));
     EXPECT_TRUE(HasText(200));
@@ -62,7 +62,7 @@ TEST(StringTableTest, EveryLineOfTheShippedFileIsANumberedText) {
         int n = std::stoi(line.substr(0, 3));
         EXPECT_EQ(Text(n), line.substr(5, line.size() - 6)) << line;
     }
-    EXPECT_EQ(lines, 301);
+    EXPECT_EQ(lines, 305);
 }
 
 TEST(StringTableTest, AFolderWithoutTheFileGivesEmptyTexts) {

@@ -8,7 +8,10 @@
 #include "FakeStrumHost.h"
 #include "StrumFixtures.h"
 #include "base/PrivateProfile.h"
+#include "music/NoteNumber.h"
+#include "sequencer/SequenceClass.h"
 #include "strums/PickSequenceClass.h"
+#include "strums/SequenceStrumPlacement.h"
 #include "strums/StrumFile.h"
 #include "strums/StrumFileCheck.h"
 #include "strums/StrumOutline.h"
@@ -314,6 +317,70 @@ TEST(PickStore, AStrumInUseNeverGrowsIntoTheNextOne) {
     EXPECT_EQ(r.picks.CurrentLimit, 6);
     EXPECT_EQ(std::vector<StrumPick>(r.picks.Store().begin() + 7, r.picks.Store().begin() + 10),
               second);
+}
+
+// A sequence of three cells whose middle one is empty, {1,0,6} {2,0,0} {3,0,6}.
+SequenceClass WithAGap() {
+    SequenceClass sequence;
+    const std::vector<SequenceCell> cells = {{0, 0, 0}, {1, 0, 6}, {2, 0, 0}, {3, 0, 6}};
+    sequence.Cells() = cells;
+    sequence.Last = 3;
+    return sequence;
+}
+
+TEST(PickStore, AStrumNeverFillsAnEmptyCell) {
+    // Outside the sequencer (leaving it, an attack change, the strum panel's OK) the strum is
+    // read with no selection and goes to the whole sequence; inside it, to the selection.
+    struct Trigger {
+        const char* name;
+        bool active;
+        int start, finish;
+        int attack;
+        int position;  // section of PRESETS3.INI: 0 has 7 elements, 2 has 14
+    };
+    const std::vector<Trigger> triggers = {
+        {"free cell, first strum", false, 0, 0, 64, 0},
+        {"free cell, another attack", false, 0, 0, 128, 0},
+        {"free cell, another strum", false, 0, 0, 64, 2},
+        {"sequencer selection over the gap", true, 1, 3, 64, 2},
+    };
+    for (const Trigger& t : triggers) {
+        SCOPED_TRACE(t.name);
+        SequenceClass sequence = WithAGap();
+        sequence.Active = t.active ? kTrue : 0;
+        sequence.Start = t.start;
+        sequence.Finish = t.finish;
+        SequenceStrumPlacement placement([&] { return &sequence; }, nullptr);
+        PickSequenceClass picks;
+        StrummerClass strummer;
+        StrumOutline outline;
+        strummer.Filename = test::Fixture("strums/PRESETS3.INI").string();
+        strummer.StrumNumber = t.position;
+        strummer.ListIndex = t.position;
+        strummer.StrumAttack = t.attack;
+        strummer.ReadCurrentStrum(picks, placement, outline);
+        const int limit = picks.CurrentLimit;
+        ASSERT_GT(limit, 0);
+        EXPECT_EQ(sequence.Cells()[2], (SequenceCell{2, 0, 0}));
+        EXPECT_EQ(sequence.Cells()[1].Limit, limit);
+        EXPECT_EQ(sequence.Cells()[3].Limit, limit);
+        EXPECT_EQ(sequence.Cells().size(), 4u) << "no cell past the end is made";
+    }
+}
+
+TEST(PickStore, AStrumsLastElementIsWhereTheNextStrumBegins) {
+    PickSequenceClass picks;
+    StrumOutline outline;
+    test::RecordingPlacement seq;
+    picks.SetSequence(0, 27, seq, outline);
+    picks.SaveStrum = true;
+    picks.SetSequence(4, 6, seq, outline);
+    picks.SetSequence(5, 13, seq, outline);  // a working strum, not in use
+    EXPECT_EQ(picks.StrumLimit(0), 27);
+    EXPECT_EQ(picks.StrumLimit(1), 6);
+    EXPECT_EQ(picks.StrumLimit(2), 13);
+    EXPECT_EQ(picks.StrumLimit(3), -1);
+    EXPECT_EQ(picks.StrumLimit(-1), -1);
 }
 
 class StrumOutlineFiles : public ::testing::Test {

@@ -149,7 +149,7 @@ Lesson ReadLessonSource(const std::string& text) {
     }
     if (lesson.Name.empty() || lesson.Cells.empty())
         throw LessonError("a lesson has a name and cells");
-    if (static_cast<int>(lesson.Cells.size()) > kMostSequenceCells)
+    if (static_cast<int>(lesson.Cells.size()) > kMaxSequenceCells)
         throw LessonError("too many cells");
 
     // Each chord as the fretboard would store it, and only the notes of its type.

@@ -15,7 +15,7 @@ int RunText(const Args& args) {
     }
     const int n = std::stoi(args[0]);
     if (!HasText(n)) {
-        std::fprintf(stderr, "there is no text %d (texts are 16..143 and 200..374)\n", n);
+        std::fprintf(stderr, "there is no text %d (texts are 16..143 and 200..378)\n", n);
         return 1;
     }
     // In quotes, so leading and trailing blanks show.

@@ -1,5 +1,8 @@
 #include "tasks/ui/ChordStripWidget.h"
 
+#include <QDrag>
+#include <QMimeData>
+
 #include "base/CommandCodes.h"
 #include "base/ScreenScale.h"
 #include "base/Twips.h"
@@ -15,6 +18,37 @@ namespace {
 const QColor kStripGrey(192, 192, 192);
 
 }  // namespace
+
+QMimeData* StoredChordMimeData(int index) {
+    auto* data = new QMimeData;
+    data->setData(kStoredChordMimeType, QByteArray::number(index));
+    return data;
+}
+
+std::optional<int> StoredChordIndex(const QMimeData& data) {
+    if (!data.hasFormat(kStoredChordMimeType)) return std::nullopt;
+    bool ok = false;
+    const int index = data.data(kStoredChordMimeType).toInt(&ok);
+    if (!ok || index < 0 || index >= ChordStripWidget::kPictures) return std::nullopt;
+    return index;
+}
+
+StripPictureGeometry ChordStripWidget::FirstPictureTwips() {
+    const ScreenScale& scale = CurrentScreenScale();
+    return {kFirstLeftTwips * scale.X(), kFirstTopTwips * scale.Y(), kPictureWidthTwips * scale.X(),
+            kPictureHeightTwips * scale.Y()};
+}
+
+void ChordStripWidget::StartChordDrag(int index) {
+    if (!PictureExists(index)) return;
+    ChordPicture* picture = m_pictures[index];
+    auto* drag = new QDrag(picture);
+    drag->setMimeData(StoredChordMimeData(index));
+    QPixmap image = QPixmap::fromImage(picture->surface().Image());
+    drag->setPixmap(image);
+    drag->setHotSpot(QPoint(picture->width() / 2, picture->height() / 2));
+    drag->exec(Qt::CopyAction);
+}
 
 ChordStripWidget::ChordStripWidget(TaskDispatcher& dispatcher, ChordObject& chords,
                                    const SequenceClass& sequence, QWidget* parent)

@@ -11,14 +11,23 @@
 #include <string>
 
 #include "platform/SurfaceWidget.h"
+#include "sequencer/SequencerGrid.h"
 #include "tasks/ChordTaskWindows.h"
 #include "tasks/ui/ChordPicture.h"
+
+class QMimeData;
 
 namespace tonevane {
 
 class ChordObject;
 class SequenceClass;
 class TaskDispatcher;
+
+// A stored chord dragged into the sequencer carries its picture index (slot - 1) as this type.
+constexpr const char* kStoredChordMimeType = "application/x-tonevane-stored-chord";
+QMimeData* StoredChordMimeData(int index);
+// The picture index a drag carries; nothing when it carries no stored chord.
+std::optional<int> StoredChordIndex(const QMimeData& data);
 
 class ChordStripWidget : public SurfaceWidget, public StoredChordPictures {
     Q_OBJECT
@@ -36,6 +45,12 @@ class ChordStripWidget : public SurfaceWidget, public StoredChordPictures {
                      QWidget* parent = nullptr);
 
     ChordPicture* Picture(int index) const { return m_pictures[index]; }
+    // Picture1(0)'s place and size in twips at the screen's scale (the sequencer grid's rows
+    // and columns are measured from it).
+    static StripPictureGeometry FirstPictureTwips();
+    // Drags picture index's chord, its image under the pointer, until it is let go; returns
+    // when the drag ends.
+    void StartChordDrag(int index);
 
     // A click on (or the focus in) Picture1(i): nothing during the Standard chords
     // demonstration, while the sequence is active or when the slot was emptied meanwhile; else
