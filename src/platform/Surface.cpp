@@ -341,12 +341,12 @@ void Surface::PaintWith(const std::function<void(QPainter&)>& draw) {
 }
 
 void Surface::PaintRegion(double x, double y, double width, double height,
-                          const std::function<void(Surface&)>& draw) {
+                          const std::function<void(Surface&)>& draw, double scale) {
     const QRectF box = PixelRect(x, y, x + width, y + height);
-    if (box.width() < 1 || box.height() < 1) return;
+    if (box.width() < 1 || box.height() < 1 || scale <= 0) return;
     // The region's pixel is 15 of its twips, as on screen, so line widths and the diagrams'
     // one-pixel frame keep their proportions to the region at any scale.
-    const double unitsPerPixel = PixelsPerUnitX() * kTwipsPerPixel;
+    const double unitsPerPixel = PixelsPerUnitX() * kTwipsPerPixel * scale;
     Paint(false, [&](QPainter& painter) {
         PainterSurface region(painter, box, unitsPerPixel, kTwipsPerPixel);
         draw(region);

@@ -148,8 +148,9 @@ class Surface {
     // Draws into the box (x, y, width, height) of this surface through a surface of its own
     // (twips from the box's top left, 15 to one of its pixels), at this surface's resolution:
     // on a printer page a chord diagram stays lines and text, not an enlarged screen picture.
+    // One twip of the region is scale units of this surface, text and lines included.
     void PaintRegion(double x, double y, double width, double height,
-                     const std::function<void(Surface&)>& draw);
+                     const std::function<void(Surface&)>& draw, double scale = 1.0);
     // Called with the changed area in logical pixels after each drawing operation.
     void SetChangedHandler(std::function<void(const QRect&)> handler) {
         m_onChanged = std::move(handler);

@@ -133,6 +133,13 @@ void ChordStripWidget::SetPictureBorder(int index, bool border) {
     if (PictureExists(index)) m_pictures[index]->SetBorder(border);
 }
 
+std::optional<DiagramRequest> ChordStripWidget::Drawn(int index) const {
+    if (index < 0 || index >= kPictures || !PictureExists(index) || !PictureVisible(index)) {
+        return std::nullopt;
+    }
+    return m_drawn[index];
+}
+
 void ChordStripWidget::DrawChord(int index, const DiagramRequest& chord) {
     if (!PictureExists(index)) return;
     m_drawn[index] = chord;

@@ -6,10 +6,11 @@
 #include <QLabel>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "frame/AppContext.h"
-#include "tasks/ui/ChordPicture.h"
 #include "tasks/ChordTaskWindows.h"
+#include "tasks/ui/ChordPicture.h"
 
 namespace tonevane {
 
@@ -27,6 +28,9 @@ class StandardChordPanel : public QWidget, public StandardChordPictures {
         m_chosen = std::move(handler);
     }
     void PictureChosen(int index);
+    // The chord picture index shows (none while it shows only the empty grid), so printing
+    // can draw it again at the printer's resolution.
+    std::optional<DiagramRequest> Drawn(int index) const;
 
     // StandardChordPictures
     void SetCaption(const std::string& caption) override;
