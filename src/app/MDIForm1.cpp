@@ -147,11 +147,14 @@ void MDIForm1::BuildMenus() {
     for (int i = 0; i < 3; ++i) FileChoice[i] = FileM->addAction("");
     FileM->addSeparator();
     for (int i = 0; i < 2; ++i) PrintChoice[i] = FileM->addAction("");
+    PreviewM = FileM->addAction("");
+    PdfM = FileM->addAction("");
     FileM->addSeparator();
     ExitChoice = FileM->addAction("");
 
     EditM = bar->addMenu("");
     CopyM = EditM->addAction("");
+    PictureM = EditM->addAction("");
     Copy2M = EditM->addAction("");
     PasteM = EditM->addAction("");
     EditM->addSeparator();
@@ -376,9 +379,18 @@ void MDIForm1::Connect() {
             m_ctx.Dispatcher().PendingCommand = kCodeNone;
             if (m_hooks.fileChoice) m_hooks.fileChoice(i);
         });
+    // The output mode is set and put back by the printing itself, on every way out.
     connect(PrintChoice[0], &QAction::triggered, this, [this] {
-        m_ctx.Dispatcher().OutputCopyMode = kCopyPrinting;
         if (m_hooks.print) m_hooks.print();
+    });
+    connect(PreviewM, &QAction::triggered, this, [this] {
+        if (m_hooks.printPreview) m_hooks.printPreview();
+    });
+    connect(PdfM, &QAction::triggered, this, [this] {
+        if (m_hooks.exportPdf) m_hooks.exportPdf();
+    });
+    connect(PictureM, &QAction::triggered, this, [this] {
+        if (m_hooks.savePicture) m_hooks.savePicture();
     });
     connect(PrintChoice[1], &QAction::triggered, this, [this] {
         if (m_hooks.printerSetup) m_hooks.printerSetup();
@@ -386,7 +398,6 @@ void MDIForm1::Connect() {
     connect(ExitChoice, &QAction::triggered, this, [this] { close(); });
     connect(CopyM, &QAction::triggered, this, [this] {
         SetBusyPointer(true);
-        m_ctx.Dispatcher().OutputCopyMode = kCopyClipboard;
         if (m_hooks.copyScreen) m_hooks.copyScreen();
         SetBusyPointer(false);
     });
@@ -903,6 +914,8 @@ void MDIForm1::EnableFileChoice(bool on) {
 void MDIForm1::EnableOpenPrint(bool on) {
     FileChoice[0]->setEnabled(on);
     for (auto* a : PrintChoice) a->setEnabled(on);
+    PreviewM->setEnabled(on);
+    PdfM->setEnabled(on);
     HoldUnwiredCommands();
 }
 
@@ -916,6 +929,9 @@ void MDIForm1::HoldUnwiredCommands() {
     hold(PrintChoice[0], bool(m_hooks.print));
     hold(PrintChoice[1], bool(m_hooks.printerSetup));
     hold(CopyM, bool(m_hooks.copyScreen));
+    hold(PreviewM, bool(m_hooks.printPreview));
+    hold(PdfM, bool(m_hooks.exportPdf));
+    hold(PictureM, bool(m_hooks.savePicture));
     hold(Lessons, m_hooks.lessons || m_hooks.fileChoice);
     hold(BackMenu, bool(m_hooks.guitarDialog));
     hold(Command3D3, bool(m_hooks.guitarDialog));
@@ -1014,6 +1030,12 @@ void MDIForm1::SetCaption(const std::string& control, int index, const std::stri
         EditM->setTitle(t);
     else if (control == "CopyM")
         CopyM->setText(t);
+    else if (control == "PreviewM")
+        PreviewM->setText(t);
+    else if (control == "PdfM")
+        PdfM->setText(t);
+    else if (control == "PictureM")
+        PictureM->setText(t);
     else if (control == "Copy2M")
         Copy2M->setText(t);
     else if (control == "PasteM")

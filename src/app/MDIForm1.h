@@ -39,6 +39,9 @@ struct MainWindowHooks {
     std::function<void()> print;
     std::function<void()> printerSetup;
     std::function<void()> copyScreen;
+    std::function<void()> printPreview;  // PreviewM
+    std::function<void()> exportPdf;     // PdfM
+    std::function<void()> savePicture;   // PictureM
     std::function<void()> midiSetup;     // Command3D2, MIDIMenu
     std::function<void()> strumSetup;    // Command3D5, StrumMenu
     std::function<void()> tuner;         // Command3d4, TuningMenu
@@ -115,6 +118,8 @@ class MDIForm1 : public QMainWindow,
         *PlayM, *Setup, *TonevaneHelp;
     std::array<QAction*, 3> FileChoice{};
     std::array<QAction*, 2> PrintChoice{};
+    // Beyond the two print items: the print preview, the PDF export and the picture file.
+    QAction *PreviewM = nullptr, *PdfM = nullptr, *PictureM = nullptr;
     QAction *ExitChoice, *CopyM, *Copy2M, *PasteM, *DeleteAllM, *DeleteM, *RestartM, *StoreM;
     std::array<QAction*, 12> key{};
     std::vector<QAction*> Major, Minor, Augmented;

@@ -22,6 +22,7 @@
 #include "guidance/ControlTips.h"
 #include "guidance/ExpertClass.h"
 #include "app/AppTunerHost.h"
+#include "app/ProgramOutput.h"
 #include "guitar/ui/Guitar.h"
 #include "guitar/ui/GuitarGraphics.h"
 #include "guitar/ui/TunerPanel.h"
@@ -285,7 +286,25 @@ void Program::WireHooks() {
         }
         m_sound->dialog->Open();
     };
+    WireOutput();
     m_form->HoldUnwiredCommands();
+}
+
+void Program::WireOutput() {
+    ProgramOutput::Windows windows;
+    windows.form = m_form.get();
+    windows.guitar = [this] { return m_guitar; };
+    windows.standards = m_standards;
+    windows.strip = m_strip;
+    windows.tuning = [this] { return m_tuner ? m_tuner->TuningDescription() : std::string(); };
+    m_output = std::make_unique<ProgramOutput>(m_ctx, windows);
+    MainWindowHooks& h = m_form->Hooks();
+    h.print = [this] { m_output->Print(); };
+    h.printerSetup = [this] { m_output->PrinterSetup(); };
+    h.printPreview = [this] { m_output->PrintPreview(); };
+    h.exportPdf = [this] { m_output->ExportPdf(); };
+    h.copyScreen = [this] { m_output->CopyScreen(); };
+    h.savePicture = [this] { m_output->SavePicture(); };
 }
 
 void Program::Start() {

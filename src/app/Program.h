@@ -26,6 +26,7 @@ class AnonChordsNamer;
 class ProgramSound;
 class StrumPanelWiring;
 class TunerWiring;
+class ProgramOutput;
 
 class Program : public DispatcherHost,
                 public StarterHost,
@@ -146,6 +147,7 @@ class Program : public DispatcherHost,
   private:
     void Build();
     void WireHooks();
+    void WireOutput();  // the print items and the screen copy
     void Closing();
 
     Options m_options;
@@ -162,6 +164,7 @@ class Program : public DispatcherHost,
     std::unique_ptr<ProgramSound> m_sound;
     std::unique_ptr<StrumPanelWiring> m_strums;
     std::unique_ptr<TunerWiring> m_tuner;
+    std::unique_ptr<ProgramOutput> m_output;
     std::function<void()> m_demonstrationTour;
 };
 
