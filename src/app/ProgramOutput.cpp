@@ -13,6 +13,7 @@
 #include "music/ChordObject.h"
 #include "platform/QtDialogs.h"
 #include "sequencer/SequenceClass.h"
+#include "tasks/ui/ChordGraphics.h"
 #include "tasks/ui/ChordStripWidget.h"
 #include "tasks/ui/StandardChordPanel.h"
 
@@ -32,7 +33,9 @@ double Twips(int pixels) { return PixelsToTwips(pixels); }
 }  // namespace
 
 ProgramOutput::ProgramOutput(AppContext& ctx, Windows windows)
-    : m_ctx(ctx), m_windows(std::move(windows)), m_print(ctx.Dispatcher().OutputCopyMode) {}
+    : m_ctx(ctx),
+      m_windows(std::move(windows)),
+      m_print(ctx.Dispatcher().OutputCopyMode, &ChordGraphics::DrawChord) {}
 
 OutputJob ProgramOutput::Job() const {
     OutputJob job;

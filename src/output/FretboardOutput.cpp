@@ -117,31 +117,35 @@ OutputPage LayoutFretboardOutput(const FretboardScene& scene, const FretboardMod
 
     for (const OutputNote& note : ChordNotes(model)) items.push_back(note);
 
-    // The six letters in black on one white box over all of them.
+    // The six letters in black on one white box over all of them. A letter wider than its
+    // label (" Bb") grows towards the head, as on screen, away from the nut's notes.
     bool anyLetter = false;
     double l = 0, t = 0, r = 0, b = 0;
+    std::vector<OutputText> letters;
     for (int i = 1; i <= 6; ++i) {
         const PlacedControl& p = model.Letter(i);
         if (p.width <= 0) continue;
+        const std::string text = PrintedLetter(model.LetterCaption(i));
+        const double excess =
+            std::max(0.0, measure.width(text, scene.letterPoints, true, false) - p.width);
+        const bool towardsLeft = model.Orientation() != -1;
+        const double left = p.left - (towardsLeft ? excess : 0);
+        const double right = p.left + p.width + (towardsLeft ? 0 : excess);
         if (!anyLetter) {
-            l = p.left, t = p.top, r = p.left + p.width, b = p.top + p.height;
+            l = left, t = p.top, r = right, b = p.top + p.height;
             anyLetter = true;
         } else {
-            l = std::min<double>(l, p.left);
+            l = std::min(l, left);
             t = std::min<double>(t, p.top);
-            r = std::max<double>(r, p.left + p.width);
+            r = std::max(r, right);
             b = std::max<double>(b, p.top + p.height);
         }
+        letters.push_back(OutputText{left, double(p.top), text, scene.letterPoints, true, false,
+                                     TextAnchor::TopLeft});
     }
     if (anyLetter) {
         items.push_back(OutputBox{l, t, r, b, kWhite, true, 1});
-        for (int i = 1; i <= 6; ++i) {
-            const PlacedControl& p = model.Letter(i);
-            if (p.width <= 0) continue;
-            items.push_back(OutputText{double(p.left), double(p.top),
-                                       PrintedLetter(model.LetterCaption(i)), scene.letterPoints,
-                                       true, false, TextAnchor::TopLeft});
-        }
+        for (const OutputText& letter : letters) items.push_back(letter);
     }
 
     // The heading, and the tuning on the same line right after it.

@@ -10,7 +10,7 @@ PageFit FitToArea(double contentWidth, double contentHeight, double areaWidth, d
     if (contentWidth <= 0 || contentHeight <= 0 || areaWidth <= 0 || areaHeight <= 0) return fit;
     fit.scale = std::min({areaWidth / contentWidth, areaHeight / contentHeight, maxScale});
     fit.left = (areaWidth - contentWidth * fit.scale) / 2;
-    fit.top = 0;
+    fit.top = (areaHeight - contentHeight * fit.scale) / 2;
     return fit;
 }
 

@@ -8,8 +8,7 @@ struct PageFit {
     double top = 0;
 };
 
-// The largest scale at which content fits the area (at most maxScale), centred across the
-// area and at its top.
+// The largest scale at which content fits the area (at most maxScale), centred in the area.
 PageFit FitToArea(double contentWidth, double contentHeight, double areaWidth, double areaHeight,
                   double maxScale);
 

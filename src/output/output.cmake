@@ -11,4 +11,4 @@ tonevane_qt_library(tv_output_ui
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/ui/OutputPainter.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ui/PrintClass.cpp
-    DEPS tv_output tv_tasks_ui tv_platform Qt6::PrintSupport)
+    DEPS tv_output tv_platform Qt6::PrintSupport)

@@ -14,3 +14,7 @@ tonevane_test(startup_files_test QT
 tonevane_test(unwired_commands_test QT
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/UnwiredCommandsTest.cpp
     DEPS tv_program)
+
+tonevane_test(program_output_test QT
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/OutputTest.cpp
+    DEPS tv_program)

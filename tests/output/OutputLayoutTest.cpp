@@ -46,21 +46,22 @@ const OutputText* TextNamed(const std::vector<OutputText>& texts, const std::str
 
 TEST(PageFitTest, TheOutputKeepsItsShapeAndFillsTheNarrowerSide) {
     struct Case {
-        double w, h, areaW, areaH, maxScale, scale, left;
+        double w, h, areaW, areaH, maxScale, scale, left, top;
     } cases[] = {
         // A 1332-pixel guitar window (19980 twips) on A4 landscape's printable 15000 x 10600.
-        {19980, 6000, 15000, 10600, 10, 15000.0 / 19980, 0},
+        {19980, 6000, 15000, 10600, 10, 15000.0 / 19980, 0, (10600 - 6000 * 15000.0 / 19980) / 2},
         // Taller than wide for its area: the height decides, centred across.
-        {10000, 20000, 15000, 10000, 10, 0.5, (15000 - 5000) / 2.0},
+        {10000, 20000, 15000, 10000, 10, 0.5, (15000 - 5000) / 2.0, 0},
         // Small content is enlarged only up to the cap.
-        {1000, 500, 15000, 10000, 1.5, 1.5, (15000 - 1500) / 2.0},
+        {1000, 500, 15000, 10000, 1.5, 1.5, (15000 - 1500) / 2.0, (10000 - 750) / 2.0},
         // Nothing to fit: unscaled.
-        {0, 500, 15000, 10000, 2, 1, 0},
+        {0, 500, 15000, 10000, 2, 1, 0, 0},
     };
     for (const Case& c : cases) {
         const PageFit fit = FitToArea(c.w, c.h, c.areaW, c.areaH, c.maxScale);
         EXPECT_NEAR(fit.scale, c.scale, 1e-9) << c.w << "x" << c.h;
         EXPECT_NEAR(fit.left, c.left, 1e-6) << c.w << "x" << c.h;
+        EXPECT_NEAR(fit.top, c.top, 1e-6) << c.w << "x" << c.h;
         EXPECT_LE(c.w * fit.scale, c.areaW + 1e-6);
         EXPECT_LE(c.h * fit.scale, c.areaH + 1e-6);
     }
@@ -193,6 +194,17 @@ TEST_F(FretboardPageTest, TheChordsNotesAreDrawnFromTheMarkersWithoutTouchingThe
         EXPECT_LE(boxes[0].top, l.top);
         EXPECT_GE(boxes[0].bottom, l.top + l.height);
     }
+    // Letters wider than their label grow towards the head (left on a right-handed guitar) and
+    // stay on the white box.
+    int letters = 0;
+    for (const OutputText& t : texts) {
+        if (t.points != scene.letterPoints) continue;
+        ++letters;
+        EXPECT_GE(t.x, boxes[0].left) << t.text;
+        EXPECT_NEAR(t.x + FakeMeasure().width(t.text, t.points, true, false), boxes[0].right, 1e-6)
+            << t.text;
+    }
+    EXPECT_EQ(letters, 6);
     // The picture first, under everything.
     ASSERT_TRUE(std::holds_alternative<OutputPicture>(page.items.front()));
 }

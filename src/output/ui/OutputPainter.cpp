@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "tasks/ui/ChordGraphics.h"
-
 namespace tonevane {
 namespace {
 
@@ -20,6 +18,7 @@ struct Drawer {
     Surface& surface;
     const QImage& picture;
     double fontFactor;
+    const DiagramPainter& drawDiagram;
 
     void operator()(const OutputPicture& p) const {
         surface.PaintPicture(picture, p.x, p.y, p.width, p.height);
@@ -57,8 +56,7 @@ struct Drawer {
     void operator()(const OutputDiagram& d) const {
         surface.PaintRegion(d.x, d.y, d.width, d.height, [&](Surface& region) {
             region.SetFontName(kFontName);
-            ChordGraphics::DrawFretPic(region, d.request.leftHanded);
-            ChordGraphics::DrawDots(region, d.request, fontFactor);
+            if (drawDiagram) drawDiagram(region, d.request, fontFactor);
         });
     }
 };
@@ -78,9 +76,9 @@ TextMeasure ScreenTextMeasure() {
 }
 
 void DrawOutputPage(Surface& surface, const OutputPage& page, const QImage& picture,
-                    double fontFactor) {
+                    double fontFactor, const DiagramPainter& drawDiagram) {
     surface.ScaleTwips();
-    const Drawer draw{surface, picture, fontFactor};
+    const Drawer draw{surface, picture, fontFactor, drawDiagram};
     for (const OutputItem& item : page.items) std::visit(draw, item);
     surface.SetFontBold(false);
     surface.SetFontItalic(false);

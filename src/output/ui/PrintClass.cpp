@@ -89,7 +89,9 @@ RunError PrintClass::RenderPages(QPrinter& printer, const OutputJob& job, int* p
         }
         page.PaintRegion(
             fit.left, fit.top, content.width * fit.scale, content.height * fit.scale,
-            [&](Surface& region) { DrawOutputPage(region, content, job.picture, FontFactor(job)); },
+            [&](Surface& region) {
+                DrawOutputPage(region, content, job.picture, FontFactor(job), m_drawDiagram);
+            },
             fit.scale);
     }
     page.EndDoc();
@@ -127,7 +129,7 @@ QImage PrintClass::ScreenImage(const OutputJob& job, qreal devicePixelRatio) {
                     devicePixelRatio);
     surface.SetBackColor(Qt::white);
     surface.Cls();
-    DrawOutputPage(surface, content, job.picture, FontFactor(job));
+    DrawOutputPage(surface, content, job.picture, FontFactor(job), m_drawDiagram);
     return surface.Image();
 }
 

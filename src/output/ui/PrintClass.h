@@ -10,6 +10,7 @@
 #include "base/ErrorClass.h"
 #include "output/FretboardOutput.h"
 #include "output/SequenceOutput.h"
+#include "output/ui/OutputPainter.h"
 
 class QPrinter;
 
@@ -28,7 +29,9 @@ class PrintClass {
   public:
     // The program's output mode (0 none, 1 clipboard, 2 print): set while an output is made
     // and back to 0 on every way out.
-    explicit PrintClass(std::int16_t& outputMode) : m_outputMode(outputMode) {}
+    // drawDiagram draws the chord diagrams (the chord pictures' own drawing).
+    PrintClass(std::int16_t& outputMode, DiagramPainter drawDiagram)
+        : m_outputMode(outputMode), m_drawDiagram(std::move(drawDiagram)) {}
 
     // Prints the job at once on printer. The first failure ends the job with one error box.
     bool PrintChord(QPrinter& printer, const OutputJob& job);
@@ -49,6 +52,7 @@ class PrintClass {
 
   private:
     std::int16_t& m_outputMode;
+    DiagramPainter m_drawDiagram;
 };
 
 // Whether a printer is installed, so that Print can offer a PDF instead.

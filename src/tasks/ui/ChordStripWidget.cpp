@@ -146,8 +146,7 @@ void ChordStripWidget::DrawChord(int index, const DiagramRequest& chord) {
     // Drawing the grid leaves the picture without its border, as a fresh picture.
     m_pictures[index]->SetBorder(false);
     Surface& s = m_pictures[index]->surface();
-    ChordGraphics::DrawFretPic(s, chord.leftHanded);
-    ChordGraphics::DrawDots(s, chord, CurrentScreenScale().FontFactor());
+    ChordGraphics::DrawChord(s, chord, CurrentScreenScale().FontFactor());
     m_pictures[index]->update();
 }
 
