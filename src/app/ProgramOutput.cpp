@@ -8,6 +8,7 @@
 #include "base/Dialogs.h"
 #include "base/ScreenScale.h"
 #include "base/StringTable.h"
+#include "guitar/FretboardModel.h"
 #include "guitar/ui/Guitar.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
@@ -46,8 +47,9 @@ OutputJob ProgramOutput::Job() const {
     const double fontFactor = CurrentScreenScale().FontFactor();
     const std::string tuning = m_windows.tuning ? m_windows.tuning() : std::string();
     Guitar* guitar = m_windows.guitar ? m_windows.guitar() : nullptr;
-    const int capo = guitar ? guitar->CapoFretPosition() : 0;
-    const bool leftHanded = guitar && guitar->Orientation() == -1;
+    const FretboardModel& fretboard = m_ctx.Get<FretboardModel>();
+    const int capo = fretboard.CapoFretPosition();
+    const bool leftHanded = fretboard.Orientation() == -1;
 
     Task* task = dispatcher.CurrentTask();
     SequencerMembers* grid = task ? task->Sequencer() : nullptr;
@@ -71,7 +73,7 @@ OutputJob ProgramOutput::Job() const {
     if (!guitar) return job;
 
     FretboardScene& scene = job.fretboard;
-    job.model = &guitar->Model();
+    job.model = &fretboard;
     job.picture = guitar->surface().Image();
     scene.widthTwips = guitar->surface().WidthTwips();
     scene.heightTwips = guitar->surface().HeightTwips();

@@ -8,7 +8,7 @@ tonevane_core_library(tv_strums
         ${CMAKE_CURRENT_LIST_DIR}/StrumPanelController.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StrumFileCheck.cpp
         ${CMAKE_CURRENT_LIST_DIR}/SequenceStrumPlacement.cpp
-    DEPS tv_base tv_sequence)
+    DEPS tv_guitar tv_base tv_sequence)
 
 tonevane_qt_library(tv_strums_ui
     SOURCES

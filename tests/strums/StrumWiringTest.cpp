@@ -4,10 +4,12 @@
 
 #include <QApplication>
 
-#include "frame/AppContext.h"
+#include "app/AppStrumHost.h"
+#include "app/MDIForm1.h"
 #include "base/Dialogs.h"
 #include "base/ProgramFolder.h"
 #include "base/ScriptedDialogs.h"
+#include "frame/AppContext.h"
 #include "guidance/ExpertClass.h"
 #include "guitar/ui/Guitar.h"
 #include "guitar/ui/GuitarGraphics.h"
@@ -15,12 +17,10 @@
 #include "music/ChordObject.h"
 #include "music/NoteNumber.h"
 #include "sequencer/SequenceClass.h"
-#include "app/AppStrumHost.h"
 #include "strums/PickSequenceClass.h"
-#include "strums/ui/StrumPanel.h"
 #include "strums/StrummerClass.h"
+#include "strums/ui/StrumPanel.h"
 #include "support/TestHome.h"
-#include "app/MDIForm1.h"
 
 namespace tonevane {
 namespace {
@@ -30,6 +30,9 @@ class StrumPanelInMainWindow : public ::testing::Test {
     StrumPanelInMainWindow() {
         ctx.SetFactory<ChordObject>(
             [this] { return std::make_unique<ChordObject>(ctx.Get<ChordFiler>()); });
+        ctx.SetFactory<FretboardModel>([this] {
+            return std::make_unique<FretboardModel>(ctx.Get<ChordObject>(), ctx.Get<ChordFiler>());
+        });
         form = std::make_unique<MDIForm1>(ctx);
         form->resize(1024, 700);
         form->show();
@@ -119,13 +122,13 @@ TEST_F(StrumPanelInMainWindow, AChordUnderTheOpenPanelMovesTheGuitarLeftUntilItS
     ChordFiler& filer = ctx.Get<ChordFiler>();
     filer.ReadChordTypeFile(ProgramFile("\\Chords.INI"));
     ChordObject& chords = ctx.Get<ChordObject>();
-    Guitar guitar(chords, filer, form->ClientArea);
+    Guitar guitar(ctx.Get<FretboardModel>(), form->ClientArea);
     {
         GuitarGraphics graphics(guitar, GuitarSettings{});
         graphics.SetScreenFactors(ScreenFactors{1.0, 1.0, 1.0});
         graphics.DisplayGuitar();
     }
-    guitar.FillFretboardWithNotes();
+    guitar.Model().FillFretboardWithNotes();
     guitar.move(0, 0);
     guitar.show();
     AppStrumHost host(ctx, *form, [&guitar] { return &guitar; });

@@ -10,8 +10,8 @@
 #include "base/ErrorClass.h"
 #include "base/ProgramFolder.h"
 #include "base/ScreenScale.h"
+#include "frame/MainWindowPort.h"
 #include "guitar/BitmapFile.h"
-#include "guitar/FretboardHost.h"
 #include "guitar/ui/Guitar.h"
 #include "music/NoteNumber.h"
 #include "platform/Surface.h"
@@ -21,7 +21,14 @@ namespace {
 
 QSettings Store() { return QSettings(QStringLiteral("tonevane"), QStringLiteral("tonevane")); }
 
+// A picture the guitar may lack: missing, unreadable or cut short, it is simply not used.
+QImage LoadOptionalPicture(const QString& path) {
+    if (!QFileInfo(path).isFile() || BitmapCutShort(path.toStdString())) return QImage();
+    return QImageReader(path).read();
+}
+
 // Loads a picture; a failure is reported as the run-time error it is and leaves image empty.
+
 bool LoadPicture(const QString& path, QImage& image) {
     image = QImage();
     if (!QFileInfo::exists(path)) {
@@ -76,7 +83,7 @@ GuitarGraphics::GuitarGraphics(Guitar& guitar, const GuitarSettings& settings)
     : m_guitar(guitar), m_settings(settings) {
     const ScreenScale& scale = CurrentScreenScale();
     m_screen = ScreenFactors{scale.X(), scale.PixelX(), scale.PixelY()};
-    m_guitar.SetOrientation(m_settings.hand);
+    m_guitar.Model().SetOrientation(m_settings.hand);
     ReadGeometry();
 }
 
@@ -111,17 +118,18 @@ void GuitarGraphics::SetBackColour(uint32_t colour) {
 void GuitarGraphics::SetOrientation(int16_t h) {
     if (h != 1 && h != -1) return;
     m_settings.hand = h;
-    m_guitar.SetOrientation(h);
+    m_guitar.Model().SetOrientation(h);
     Store().setValue("Guitar size/Left handed", QString::number(h));
 }
 
 void GuitarGraphics::DisplayGuitar() {
-    FretboardHost* host = m_guitar.Host();
+    MainWindowPort* window = m_guitar.Window();
     m_guitar.hide();
-    if (host) host->SetBusyPointer(true);
-    const bool right = m_guitar.Orientation() != -1;
-    if (host) host->PlaceStringPanel(right);
+    if (window) window->SetBusyPointer(true);
+    const bool right = m_guitar.Model().Orientation() != -1;
+    if (window) window->PlaceStringPanel(right);
     const QString suffix = right ? QStringLiteral(".bmp") : QStringLiteral("L.bmp");
+    m_doubleSuffix = DoubleSizeSuffix(suffix);
     LoadGuitarPicture(suffix);
     DrawBackground(suffix);
     DrawGuitarPicture();
@@ -131,12 +139,16 @@ void GuitarGraphics::DisplayGuitar() {
     m_detail = QImage();
     m_background = QImage();
     m_guitar.show();
-    m_guitar.SetCapoFretPosition(m_guitar.CapoFretPosition());
-    if (host) {
-        host->PositionCapo();
-        host->SetBusyPointer(false);
-        host->GuitarDisplayed();
-    }
+    m_guitar.Model().SetCapoFretPosition(m_guitar.Model().CapoFretPosition());
+    emit m_guitar.CapoPlaced();
+    if (window) window->SetBusyPointer(false);
+    emit m_guitar.Displayed();
+}
+
+QString DoubleSizeSuffix(const QString& suffix) {
+    QString twice = suffix;
+    twice.replace(QStringLiteral(".bmp"), QStringLiteral("@2x.bmp"), Qt::CaseInsensitive);
+    return twice;
 }
 
 QString DetailSuffix(const QString& suffix) {
@@ -156,12 +168,12 @@ void GuitarGraphics::LoadGuitarPicture(const QString& suffix) {
     in.geometry = m_geometry;
     in.scale = m_settings.scale;
     in.screen = m_screen;
-    in.orientation = m_guitar.Orientation() == -1 ? -1 : 1;
+    in.orientation = m_guitar.Model().Orientation() == -1 ? -1 : 1;
     in.pictureWidthTwips = size.width() * TwipsPerPixel(m_screen.tx);
     in.pictureHeightTwips = size.height() * TwipsPerPixel(m_screen.ty);
     in.letterWidth = Guitar::LetterWidthTwips();
     in.letterHeight = Guitar::LetterHeightTwips();
-    if (m_guitar.Host()) in.widestWindowTwips = m_guitar.Host()->AvailableWidthTwips();
+    if (m_guitar.Window()) in.widestWindowTwips = m_guitar.Window()->AvailableWidthTwips();
     m_layout = ComputeLayout(in);
     const int w = std::max(
         1, static_cast<int>(std::lround(m_layout.windowWidth / TwipsPerPixel(m_screen.tx))));
@@ -187,7 +199,7 @@ void GuitarGraphics::DrawBackground(const QString& suffix) {
                              QRectF(0, 0, m_background.width(), shown));
         pictureShown = true;
     }
-    if (!pictureShown && m_guitar.Host()) m_guitar.Host()->SetBackColour(m_settings.colour);
+    if (!pictureShown && m_guitar.Window()) m_guitar.Window()->SetBackColour(m_settings.colour);
     m_background = QImage();
     LoadPicture(ProgramPath(m_settings.guitar + "M" + suffix), m_overlay);
 }
@@ -209,7 +221,20 @@ void GuitarGraphics::DrawGuitarPicture() {
     canvas.setDevicePixelRatio(1);
     const QRectF target(d.left / tppX * ratio, d.top / tppY * ratio, d.width / tppX * ratio,
                         d.height / tppY * ratio);
-    PaintGuitarPair(canvas, m_picture, m_overlay, source, target, m_detail);
+    // On high-density screens the double-size pair, where the guitar has one, gives the
+    // outline and the wood their own pixels; the layout stays that of the single size.
+    QImage picture2, overlay2;
+    if (ratio >= kDoubleSizeRatio) {
+        picture2 = LoadOptionalPicture(ProgramPath(m_settings.guitar + m_doubleSuffix));
+        overlay2 = LoadOptionalPicture(ProgramPath(m_settings.guitar + "M" + m_doubleSuffix));
+    }
+    if (!picture2.isNull() && picture2.size() == m_picture.size() * 2 &&
+        overlay2.size() == picture2.size()) {
+        PaintGuitarPair(canvas, picture2, overlay2, QRectF(source.topLeft() * 2, source.size() * 2),
+                        target);
+    } else {
+        PaintGuitarPair(canvas, m_picture, m_overlay, source, target, m_detail);
+    }
     canvas.setDevicePixelRatio(ratio);
     surface.PaintWith([&](QPainter& painter) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);

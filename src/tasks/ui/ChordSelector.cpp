@@ -45,11 +45,11 @@ void OutlineTree::SetExpanded(int index, bool expanded) { m_items[index]->setExp
 
 void OutlineTree::SetListIndex(int index) { m_tree.setCurrentItem(m_items[index]); }
 
-ChordSelector::ChordSelector(AppContext& ctx, ChordTaskWindows& windows, QWidget* parent)
+ChordSelector::ChordSelector(AppContext& ctx, MainWindowPort& window, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_ctx(ctx),
-      m_windows(windows),
+      m_window(window),
       m_outline(new QTreeWidget(this)),
       m_tree(*m_outline) {
     setObjectName("ChordSelector");
@@ -66,6 +66,16 @@ ChordSelector::ChordSelector(AppContext& ctx, ChordTaskWindows& windows, QWidget
     m_outline->setFont(f);
 
     FillOutline();
+    // The selector floats beside the main window, which usually keeps the keyboard focus:
+    // Escape there puts the selector away too (in the selector itself keyPressEvent does).
+    if (parent) {
+        m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), parent);
+        m_escape->setContext(Qt::WindowShortcut);
+        m_escape->setEnabled(false);
+        connect(m_escape, &QShortcut::activated, this, [this] {
+            if (isVisible()) Dismiss();
+        });
+    }
     connect(m_outline, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
         m_outline->setCurrentItem(item);
         Outline1_Click();
@@ -118,7 +128,7 @@ void ChordSelector::Open() {
 
 void ChordSelector::Dismiss() {
     hide();
-    m_windows.RaiseChordTypePanel();
+    m_window.RaiseChordTypePanel();
     m_ctx.Dispatcher().FloatingWindowState = kFloatNone;
 }
 
@@ -132,6 +142,8 @@ void ChordSelector::keyPressEvent(QKeyEvent* event) {
 
 bool ChordSelector::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) Activated();
+    if (m_escape && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        m_escape->setEnabled(event->type() == QEvent::Show);
     return QWidget::event(event);
 }
 
@@ -149,7 +161,7 @@ void ChordSelector::Outline1_Click() {
     m_ctx.Get<ChordObject>().Subscript =
         static_cast<std::int16_t>(item->data(0, kDataRole).toInt());
     hide();
-    m_windows.RaiseChordTypePanel();
+    m_window.RaiseChordTypePanel();
     dispatcher.FloatingWindowState = kFloatNone;
     dispatcher.ExecCurrentTask(kCodeNewChord);
 }

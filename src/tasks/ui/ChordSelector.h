@@ -4,12 +4,13 @@
 // outline. A click chooses that type for the current task and closes the window; opened
 // again, it shows the current type selected with its branch open.
 
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QWidget>
 #include <vector>
 
 #include "frame/AppContext.h"
-#include "tasks/ChordTaskWindows.h"
+#include "frame/MainWindowPort.h"
 #include "tasks/OutlineListClass.h"
 
 namespace tonevane {
@@ -39,7 +40,7 @@ class ChordSelector : public QWidget {
   public:
     // Fills the outline from the chord types of ctx; windows raises the chord-type panel
     // again after a choice.
-    ChordSelector(AppContext& ctx, ChordTaskWindows& windows, QWidget* parent = nullptr);
+    ChordSelector(AppContext& ctx, MainWindowPort& window, QWidget* parent = nullptr);
 
     QTreeWidget* Outline1() const { return m_outline; }
     OutlineTree& Tree() { return m_tree; }
@@ -68,11 +69,13 @@ class ChordSelector : public QWidget {
     void Activated();
 
     AppContext& m_ctx;
-    ChordTaskWindows& m_windows;
+    MainWindowPort& m_window;
     QTreeWidget* m_outline;
     OutlineTree m_tree;
     int m_lastShown = 0;
     int m_filledTypes = -1;
+    // Escape in the main window, while the selector is shown.
+    QShortcut* m_escape = nullptr;
 };
 
 }  // namespace tonevane
