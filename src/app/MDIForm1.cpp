@@ -646,6 +646,8 @@ void MDIForm1::PlaceStringPanel(bool rightHanded) {
 void MDIForm1::SetBackColour(std::uint32_t colour) { SetClientBackColour(ToQColor(colour)); }
 int MDIForm1::AvailableWidthTwips() { return ClientWidthTwips(); }
 void MDIForm1::RaiseChordTypePanel() { Panel3D3->SetOuterBevel(Panel3D::Bevel::Raised); }
+
+std::string MDIForm1::ChordTypeCaption() const { return Panel3D3->Caption().toStdString(); }
 void MDIForm1::List1Clear() { List1->clear(); }
 int MDIForm1::List1ListIndex() { return List1->currentRow(); }
 void MDIForm1::SetList1Yellow() {

@@ -142,6 +142,7 @@ class MDIForm1 : public QMainWindow,
     void SetBackColour(std::uint32_t colour) override;
     int AvailableWidthTwips() override;
     void RaiseChordTypePanel() override;
+    std::string ChordTypeCaption() const override;
     void List1Clear() override;
     int List1ListIndex() override;
     void SetList1Yellow() override;

@@ -8,6 +8,7 @@
 #include "base/Dialogs.h"
 #include "base/ScreenScale.h"
 #include "base/StringTable.h"
+#include "frame/MainWindowPort.h"
 #include "guitar/FretboardModel.h"
 #include "guitar/ui/Guitar.h"
 #include "music/ChordFiler.h"
@@ -77,8 +78,9 @@ OutputJob ProgramOutput::Job() const {
     job.picture = guitar->surface().Image();
     scene.widthTwips = guitar->surface().WidthTwips();
     scene.heightTwips = guitar->surface().HeightTwips();
+    MainWindowPort* window = m_ctx.Gui();
     scene.heading =
-        ChordHeading(filer.Notes(chords.Root()), m_windows.form->Panel3D3->Caption().toStdString());
+        ChordHeading(filer.Notes(chords.Root()), window ? window->ChordTypeCaption() : "");
     scene.tuning = tuning;
     scene.fontFactor = fontFactor;
     scene.letterPoints = kLetterPoints * fontFactor;
@@ -109,6 +111,10 @@ OutputJob ProgramOutput::Job() const {
     return job;
 }
 
+void ProgramOutput::SetBusy(bool busy) {
+    if (MainWindowPort* window = m_ctx.Gui()) window->SetBusyPointer(busy);
+}
+
 qreal ProgramOutput::DevicePixelRatio() const {
     Guitar* guitar = m_windows.guitar ? m_windows.guitar() : nullptr;
     if (guitar) return guitar->surface().DevicePixelRatio();
@@ -128,9 +134,9 @@ void ProgramOutput::Print() {
         }
         return;
     }
-    m_windows.form->SetBusyPointer(true);
+    SetBusy(true);
     m_print.PrintChord(printer, Job());
-    m_windows.form->SetBusyPointer(false);
+    SetBusy(false);
 }
 
 void ProgramOutput::PrinterSetup() { PrintClass::Selecter(); }
@@ -151,9 +157,9 @@ void ProgramOutput::ExportPdf() {
     request.defaultExt = "pdf";
     const auto path = DialogService().SaveFile(request);
     if (!path) return;
-    m_windows.form->SetBusyPointer(true);
+    SetBusy(true);
     m_print.ExportPdf(QString::fromStdString(*path), Job());
-    m_windows.form->SetBusyPointer(false);
+    SetBusy(false);
 }
 
 void ProgramOutput::CopyScreen() { m_print.CopyChords(Job(), DevicePixelRatio()); }

@@ -18,7 +18,7 @@ class ChordStripWidget;
 class ProgramOutput {
   public:
     struct Windows {
-        MDIForm1* form = nullptr;
+        MDIForm1* form = nullptr;  // the dialogs' parent
         std::function<Guitar*()> guitar;
         StandardChordPanel* standards = nullptr;
         ChordStripWidget* strip = nullptr;
@@ -39,6 +39,7 @@ class ProgramOutput {
 
   private:
     qreal DevicePixelRatio() const;
+    void SetBusy(bool busy);  // the main window's hourglass while a job is made
 
     AppContext& m_ctx;
     Windows m_windows;
