@@ -19,8 +19,10 @@
 #include "base/StringTable.h"
 #include "guitar/ui/Guitar.h"
 #include "music/ChordObject.h"
+#include "music/NoteNumber.h"
 #include "output/ui/PrintClass.h"
 #include "platform/QtDialogs.h"
+#include "sequencer/SequenceClass.h"
 #include "support/TestHome.h"
 #include "tasks/ChordDiagram.h"
 #include "tasks/ui/ChordGraphics.h"
@@ -240,6 +242,68 @@ TEST_F(OutputTest, SavePictureWritesTheScreenCopyAsAPng) {
     Form().PictureM->trigger();
     ASSERT_EQ(dialogs.Calls().size(), 2u) << dialogs.CallsText();
     EXPECT_NE(dialogs.Calls()[1].find("\"Error\""), std::string::npos);
+}
+
+// The sequencer's grid measures, as the sequencer window gives them.
+struct GridSequencer : Task, SequencerMembers {
+    explicit GridSequencer(SequenceClass& sequence) : sequence(sequence) {}
+    void Exec() override { sequence.Active = kTrue; }
+    void Initialize() override {}
+    void ContextMoves(TaskControl, int) override {}
+    SequencerMembers* Sequencer() override { return this; }
+    void PositionStrumPicture() override {}
+    int GridColumns() const override { return 10; }
+    int TextRowHeight() const override { return 225; }
+    int ChordRowHeight() const override { return 815; }
+    int RowFromPointer() const override { return 0; }
+    int ColumnFromPointer() const override { return 1; }
+    int ColumnWidth(int) const override { return 720; }
+    bool Enabled() const override { return true; }
+    void SetEnabled(bool) override {}
+    void ZOrder(int) override {}
+    int WindowState() const override { return 0; }
+    void SetWindowState(int) override {}
+    void SetMousePointer(int) override {}
+    int Height() const override { return 6000; }
+    SequenceClass& sequence;
+};
+
+TEST_F(OutputTest, InTheSequencerEveryCellIsPrintedWithItsChordsName) {
+    AppContext& ctx = program->Context();
+    auto& sequence = ctx.Get<SequenceClass>();
+    ctx.Dispatcher().RegisterTaskFactory(
+        kTaskSequencer, [&sequence] { return std::make_shared<GridSequencer>(sequence); });
+    // Three stored chords: G, Em and C.
+    ChordObject& chords = ctx.Get<ChordObject>();
+    const std::pair<int, const char*> stored[] = {{11, "maj"}, {8, "m"}, {4, "maj7"}};
+    for (int slot = 1; slot <= 3; ++slot) {
+        ChordRecord& r = chords.Record(slot);
+        r.Root = static_cast<int16_t>(stored[slot - 1].first);
+        r.SetName(stored[slot - 1].second);
+        r.Mute = {0, 0, 0, 0, 0, 0, 0};
+    }
+    chords.LastChord = 3;
+    chords.SetCount(3);
+    Form().SSTab1->setCurrentIndex(4);
+    ASSERT_TRUE(sequence.Active) << dialogs.CallsText();
+    // 30 cells at 10 columns, chords G Em C in turn; cell 14 empty.
+    sequence.SongName = "Lesson 1";
+    sequence.SetPointer(30);
+    for (int n = 1; n <= 30; ++n) sequence.Cells()[n] = {int16_t((n - 1) % 3 + 1), 0, 27};
+    sequence.Cells()[14].Limit = 0;
+    sequence.Last = 30;
+
+    const auto pdf = home.file("sequence.pdf");
+    dialogs.AnswerSaveFile(pdf.string());
+    Form().PdfM->trigger();
+    std::map<std::string, int> seen;
+    for (const Word& w : PdfWords(pdf)) ++seen[w.text];
+    // Cell 14 would have held chord 2.
+    EXPECT_EQ(seen["Gmaj"], 10);
+    EXPECT_EQ(seen["Em"], 9);
+    EXPECT_EQ(seen["Cmaj7"], 10);
+    EXPECT_EQ(seen["Lesson"], 1);
+    EXPECT_EQ(OutputMode(), 0);
 }
 
 }  // namespace
