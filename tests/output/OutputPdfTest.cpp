@@ -133,5 +133,17 @@ TEST_F(OutputPdfTest, AnOutputFileThatCannotBeWrittenGivesOneErrorBox) {
     EXPECT_EQ(mode, 0);
 }
 
+TEST_F(OutputPdfTest, TheScreenCopyIsDrawnAtTheScreensDevicePixelRatio) {
+    const QImage single = print.ScreenImage(ThirtyCells(), 1.0);
+    const QImage twice = print.ScreenImage(ThirtyCells(), 2.0);
+    ASSERT_FALSE(single.isNull());
+    EXPECT_EQ(twice.size(), single.size() * 2);
+    EXPECT_DOUBLE_EQ(twice.devicePixelRatio(), 2.0);
+    EXPECT_EQ(mode, 0);
+    // The whole sequence: three rows of 705 x 800 diagrams under the heading.
+    EXPECT_EQ(single.width(), 10 * 705 / 15);
+    EXPECT_GT(single.height(), 3 * (815 + 225) / 15);
+}
+
 }  // namespace
 }  // namespace tonevane
