@@ -278,7 +278,8 @@ TEST_F(FretboardPageTest, StandardChordsPrintTheChosenShapeThenTheLabelThenTheOt
         EXPECT_EQ(diagrams[0].request.shape.fret[0], 3);
         EXPECT_DOUBLE_EQ(diagrams[0].x, 200);
         EXPECT_DOUBLE_EQ(diagrams[0].y, 600 - 120 - 100);
-        const OutputText* label = TextNamed(ItemsOf<OutputText>(page), "Other chord shapes");
+        const auto texts = ItemsOf<OutputText>(page);
+        const OutputText* label = TextNamed(texts, "Other chord shapes");
         ASSERT_EQ(label != nullptr, c.label);
         if (!c.label) continue;
         EXPECT_DOUBLE_EQ(label->x, 400 + 100 + 200);
