@@ -160,11 +160,14 @@ void MDIForm1::BuildMenus() {
     ExportMidi->setEnabled(false);  // like Save: only while chords are stored
     FileM->addSeparator();
     for (int i = 0; i < 2; ++i) PrintChoice[i] = FileM->addAction("");
+    PreviewM = FileM->addAction("");
+    PdfM = FileM->addAction("");
     FileM->addSeparator();
     ExitChoice = FileM->addAction("");
 
     EditM = bar->addMenu("");
     CopyM = EditM->addAction("");
+    PictureM = EditM->addAction("");
     Copy2M = EditM->addAction("");
     PasteM = EditM->addAction("");
     EditM->addSeparator();
@@ -403,9 +406,18 @@ void MDIForm1::Connect() {
     connect(ExportMidi, &QAction::triggered, this, [this] {
         if (m_hooks.exportMidi) m_hooks.exportMidi();
     });
+    // The output mode is set and put back by the printing itself, on every way out.
     connect(PrintChoice[0], &QAction::triggered, this, [this] {
-        m_ctx.Dispatcher().OutputCopyMode = kCopyPrinting;
         if (m_hooks.print) m_hooks.print();
+    });
+    connect(PreviewM, &QAction::triggered, this, [this] {
+        if (m_hooks.printPreview) m_hooks.printPreview();
+    });
+    connect(PdfM, &QAction::triggered, this, [this] {
+        if (m_hooks.exportPdf) m_hooks.exportPdf();
+    });
+    connect(PictureM, &QAction::triggered, this, [this] {
+        if (m_hooks.savePicture) m_hooks.savePicture();
     });
     connect(PrintChoice[1], &QAction::triggered, this, [this] {
         if (m_hooks.printerSetup) m_hooks.printerSetup();
@@ -413,7 +425,6 @@ void MDIForm1::Connect() {
     connect(ExitChoice, &QAction::triggered, this, [this] { close(); });
     connect(CopyM, &QAction::triggered, this, [this] {
         SetBusyPointer(true);
-        m_ctx.Dispatcher().OutputCopyMode = kCopyClipboard;
         if (m_hooks.copyScreen) m_hooks.copyScreen();
         SetBusyPointer(false);
     });
@@ -671,6 +682,8 @@ void MDIForm1::PlaceStringPanel(bool rightHanded) {
 void MDIForm1::SetBackColour(std::uint32_t colour) { SetClientBackColour(ToQColor(colour)); }
 int MDIForm1::AvailableWidthTwips() { return ClientWidthTwips(); }
 void MDIForm1::RaiseChordTypePanel() { Panel3D3->SetOuterBevel(Panel3D::Bevel::Raised); }
+
+std::string MDIForm1::ChordTypeCaption() const { return Panel3D3->Caption().toStdString(); }
 void MDIForm1::List1Clear() { List1->clear(); }
 int MDIForm1::List1ListIndex() { return List1->currentRow(); }
 void MDIForm1::SetList1Yellow() {
@@ -1030,6 +1043,8 @@ void MDIForm1::EnableFileChoice(bool on) {
 void MDIForm1::EnableOpenPrint(bool on) {
     FileChoice[0]->setEnabled(on);
     for (auto* a : PrintChoice) a->setEnabled(on);
+    PreviewM->setEnabled(on);
+    PdfM->setEnabled(on);
     HoldUnwiredCommands();
 }
 
@@ -1043,6 +1058,9 @@ void MDIForm1::HoldUnwiredCommands() {
     hold(PrintChoice[0], bool(m_hooks.print));
     hold(PrintChoice[1], bool(m_hooks.printerSetup));
     hold(CopyM, bool(m_hooks.copyScreen));
+    hold(PreviewM, bool(m_hooks.printPreview));
+    hold(PdfM, bool(m_hooks.exportPdf));
+    hold(PictureM, bool(m_hooks.savePicture));
     hold(Lessons, m_hooks.lessons || m_hooks.fileChoice);
     hold(Demonstration, bool(m_hooks.demonstration));
     hold(ExportMidi, bool(m_hooks.exportMidi));
@@ -1232,6 +1250,9 @@ void MDIForm1::SetCaption(const std::string& control, int index, const std::stri
     static const std::unordered_map<std::string, QAction * MDIForm1::*> kItems{
         {"StrumM", &MDIForm1::StrumM},
         {"CopyM", &MDIForm1::CopyM},
+        {"PreviewM", &MDIForm1::PreviewM},
+        {"PdfM", &MDIForm1::PdfM},
+        {"PictureM", &MDIForm1::PictureM},
         {"Copy2M", &MDIForm1::Copy2M},
         {"PasteM", &MDIForm1::PasteM},
         {"UndoM", &MDIForm1::UndoM},

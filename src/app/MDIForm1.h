@@ -40,6 +40,9 @@ struct MainWindowHooks {
     std::function<void()> print;
     std::function<void()> printerSetup;
     std::function<void()> copyScreen;
+    std::function<void()> printPreview;  // PreviewM
+    std::function<void()> exportPdf;     // PdfM
+    std::function<void()> savePicture;   // PictureM
     std::function<void()> midiSetup;     // Command3D2, MIDIMenu
     std::function<void()> strumSetup;    // Command3D5, StrumMenu
     std::function<void()> tuner;         // Command3d4, TuningMenu
@@ -122,6 +125,8 @@ class MDIForm1 : public QMainWindow,
     std::array<QAction*, 3> FileChoice{};
     QAction* ExportMidi = nullptr;
     std::array<QAction*, 2> PrintChoice{};
+    // Beyond the two print items: the print preview, the PDF export and the picture file.
+    QAction *PreviewM = nullptr, *PdfM = nullptr, *PictureM = nullptr;
     QAction *ExitChoice, *CopyM, *Copy2M, *PasteM, *DeleteAllM, *DeleteM, *RestartM, *StoreM;
     QAction *UndoM, *RedoM;  // the sequencer's undo and redo
     std::array<QAction*, 12> key{};
@@ -145,6 +150,7 @@ class MDIForm1 : public QMainWindow,
     void SetBackColour(std::uint32_t colour) override;
     int AvailableWidthTwips() override;
     void RaiseChordTypePanel() override;
+    std::string ChordTypeCaption() const override;
     void List1Clear() override;
     int List1ListIndex() override;
     void SetList1Yellow() override;

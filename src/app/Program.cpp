@@ -26,6 +26,7 @@
 #include "guidance/ControlTips.h"
 #include "guidance/ExpertClass.h"
 #include "app/AppChordFile.h"
+#include "app/ProgramOutput.h"
 #include "guitar/FretboardModel.h"
 #include "guitar/ui/Guitar.h"
 #include "app/DemoTour.h"
@@ -338,7 +339,25 @@ void Program::WireHooks() {
         m_form->Demonstration->setEnabled(m_ctx.Dispatcher().Ready && !m_demo->Running() &&
                                           m_ctx.Get<ChordObject>().Count() == 0);
     });
+    WireOutput();
     m_form->HoldUnwiredCommands();
+}
+
+void Program::WireOutput() {
+    ProgramOutput::Windows windows;
+    windows.form = m_form.get();
+    windows.guitar = [this] { return m_guitar; };
+    windows.standards = m_standards;
+    windows.strip = m_strip;
+    windows.tuning = [this] { return m_tuner ? m_tuner->TuningDescription() : std::string(); };
+    m_output = std::make_unique<ProgramOutput>(m_ctx, windows);
+    MainWindowHooks& h = m_form->Hooks();
+    h.print = [this] { m_output->Print(); };
+    h.printerSetup = [this] { m_output->PrinterSetup(); };
+    h.printPreview = [this] { m_output->PrintPreview(); };
+    h.exportPdf = [this] { m_output->ExportPdf(); };
+    h.copyScreen = [this] { m_output->CopyScreen(); };
+    h.savePicture = [this] { m_output->SavePicture(); };
 }
 
 void Program::OpenGuitarDialog() {

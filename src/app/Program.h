@@ -30,6 +30,7 @@ struct GuitarLook;
 class StrumPanelWiring;
 class TunerWiring;
 class AppChordFile;
+class ProgramOutput;
 
 class Program : public DispatcherHost, public StarterHost, public ChordTaskWindows {
   public:
@@ -128,6 +129,7 @@ class Program : public DispatcherHost, public StarterHost, public ChordTaskWindo
     void OpenGuitarDialog();
     void ApplyGuitarLook(const GuitarLook& chosen, const BackdropChanges& changes);
 
+    void WireOutput();  // the print items and the screen copy
 
     Options m_options;
     AppContext m_ctx;
@@ -144,6 +146,7 @@ class Program : public DispatcherHost, public StarterHost, public ChordTaskWindo
     std::unique_ptr<StrumPanelWiring> m_strums;
     std::unique_ptr<TunerWiring> m_tuner;
     std::unique_ptr<AppChordFile> m_chordFile;
+    std::unique_ptr<ProgramOutput> m_output;
     std::function<void()> m_demonstrationTour;
     QPointer<Backdrop> m_backdrop;
     // Last, so it goes first: the tour's marker and button live on the windows above.

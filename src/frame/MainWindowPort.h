@@ -26,6 +26,8 @@ class MainWindowPort : public GUIClass {
     // String button SSRibbon1(string - 1): back colour 0x00BBGGRR and enabled state.
     virtual void SetStringButton(int string, std::uint32_t colour, bool enabled) {}
     virtual void RaiseChordTypePanel() {}  // Panel3D3's raised look after the selector closes
+    // What the chord-type panel Panel3D3 shows ("" while it is empty), for printed headings.
+    virtual std::string ChordTypeCaption() const { return ""; }
 
     // ---- around the fretboard ----
     // The string-button panel docked at the right edge for a right-handed guitar, at the left

@@ -30,10 +30,6 @@ class FretboardListener {
     virtual void LetPendingEventsRun() {}
     // Timer1 on: a peg was turned; the window's one-shot timer later calls PegTimerTick.
     virtual void StartPegTimer() {}
-    // An output copy (printing, clipboard) is being made: the selected note is drawn there too.
-    virtual bool OutputCopyActive() { return false; }
-    virtual void DrawOutputNote(uint32_t foreColour, uint32_t fillColour, double centreX,
-                                double centreY, double radius) {}
 };
 
 }  // namespace tonevane

@@ -296,11 +296,6 @@ void FretboardModel::SelectStringFret(bool select, bool wholeString) {
                 if (m_listener) m_listener->SetStringButton(i, marker.borderColour, true);
                 FretString(i, f);
                 if (j == m_capo) marker.fillColour = kBlack;
-                if (m_listener && m_listener->OutputCopyActive()) {
-                    const double d = marker.size;
-                    m_listener->DrawOutputNote(marker.borderColour, marker.fillColour,
-                                               marker.left + d / 2, marker.top + d / 2, d / 2);
-                }
                 marker.visible = true;
             } else {
                 marker.solid = false;

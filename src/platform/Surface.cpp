@@ -58,20 +58,24 @@ Surface::Surface(int widthPixels, int heightPixels, qreal devicePixelRatio)
     if (devicePixelRatio > 0 && devicePixelRatio != 1.0) SetDevicePixelRatio(devicePixelRatio);
 }
 
-Surface::Surface(int widthPixels, int heightPixels, double twipsPerPixel, int dotsPerInch)
-    : m_widthPixels(std::max(1, widthPixels)),
+Surface::Surface(int widthPixels, int heightPixels, double twipsPerPixel, int dotsPerInch,
+                 bool ownImage)
+    : m_ownImage(ownImage),
+      m_widthPixels(std::max(1, widthPixels)),
       m_heightPixels(std::max(1, heightPixels)),
       m_devicePixelRatio(1.0),
       m_twipsPerPixel(twipsPerPixel),
       m_dotsPerInch(dotsPerInch) {
     m_font.setPointSizeF(8.25);
-    m_image = MakeImage(m_widthPixels, m_heightPixels, 1.0, m_dotsPerInch, m_backColor);
+    m_image = ownImage ? MakeImage(m_widthPixels, m_heightPixels, 1.0, m_dotsPerInch, m_backColor)
+                       : QImage();
     ScaleTwips();
 }
 
 Surface::~Surface() = default;
 
 void Surface::Resize(int widthPixels, int heightPixels) {
+    if (!m_ownImage) return;
     widthPixels = std::max(1, widthPixels);
     heightPixels = std::max(1, heightPixels);
     if (widthPixels == m_widthPixels && heightPixels == m_heightPixels) return;
@@ -95,7 +99,7 @@ void Surface::Resize(int widthPixels, int heightPixels) {
 }
 
 void Surface::SetDevicePixelRatio(qreal ratio) {
-    if (ratio <= 0 || ratio == m_devicePixelRatio) return;
+    if (!m_ownImage || ratio <= 0 || ratio == m_devicePixelRatio) return;
     QImage image = MakeImage(m_widthPixels, m_heightPixels, ratio, m_dotsPerInch, m_backColor);
     {
         QPainter p(&image);
@@ -161,6 +165,14 @@ void Surface::BeginPainter(QPainter& painter, bool antialias) const {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
+void Surface::Paint(bool antialias, const std::function<void(QPainter&)>& draw) {
+    QPainter painter(&m_image);
+    BeginPainter(painter, antialias);
+    draw(painter);
+}
+
+QFontMetricsF Surface::Metrics() const { return QFontMetricsF(m_font, &m_image); }
+
 void Surface::Changed(const QRectF& pixels) {
     if (m_onChanged) m_onChanged(pixels.toAlignedRect().adjusted(-2, -2, 2, 2));
 }
@@ -170,7 +182,13 @@ QRectF Surface::PixelRect(double x1, double y1, double x2, double y2) const {
 }
 
 void Surface::Cls() {
-    m_image.fill(m_backColor);
+    if (m_ownImage) {
+        m_image.fill(m_backColor);
+    } else {
+        Paint(false, [&](QPainter& painter) {
+            painter.fillRect(QRectF(0, 0, m_widthPixels, m_heightPixels), m_backColor);
+        });
+    }
     m_currentX = m_scaleLeft;
     m_currentY = m_scaleTop;
     Changed(QRectF(0, 0, m_widthPixels, m_heightPixels));
@@ -179,16 +197,14 @@ void Surface::Cls() {
 void Surface::PSet(double x, double y, const QColor& colour) {
     QPointF p = ToPixels(x, y);
     QRectF r(std::floor(p.x()), std::floor(p.y()), 1, 1);
-    {
-        QPainter painter(&m_image);
-        painter.fillRect(r, colour);
-    }
+    Paint(false, [&](QPainter& painter) { painter.fillRect(r, colour); });
     m_currentX = x;
     m_currentY = y;
     Changed(r);
 }
 
 QColor Surface::Point(double x, double y) const {
+    if (!m_ownImage) return QColor();
     QPointF p = ToPixels(x, y);
     int px = static_cast<int>(std::floor(p.x() * m_devicePixelRatio));
     int py = static_cast<int>(std::floor(p.y() * m_devicePixelRatio));
@@ -198,14 +214,12 @@ QColor Surface::Point(double x, double y) const {
 
 void Surface::Line(double x1, double y1, double x2, double y2, std::optional<QColor> colour) {
     QPointF a = ToPixels(x1, y1), b = ToPixels(x2, y2);
-    {
-        QPainter painter(&m_image);
-        BeginPainter(painter, false);
+    Paint(false, [&](QPainter& painter) {
         QPen pen(colour.value_or(m_foreColor), m_drawWidth);
         pen.setCapStyle(m_drawWidth > 1 ? Qt::RoundCap : Qt::FlatCap);
         painter.setPen(pen);
         painter.drawLine(a, b);
-    }
+    });
     m_currentX = x2;
     m_currentY = y2;
     Changed(
@@ -214,15 +228,13 @@ void Surface::Line(double x1, double y1, double x2, double y2, std::optional<QCo
 
 void Surface::Box(double x1, double y1, double x2, double y2, std::optional<QColor> colour) {
     QRectF r = PixelRect(x1, y1, x2, y2);
-    {
-        QPainter painter(&m_image);
-        BeginPainter(painter, false);
+    Paint(false, [&](QPainter& painter) {
         QPen pen(colour.value_or(m_foreColor), m_drawWidth);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(r);
-    }
+    });
     m_currentX = x2;
     m_currentY = y2;
     Changed(r.adjusted(-m_drawWidth, -m_drawWidth, m_drawWidth, m_drawWidth));
@@ -230,11 +242,7 @@ void Surface::Box(double x1, double y1, double x2, double y2, std::optional<QCol
 
 void Surface::FilledBox(double x1, double y1, double x2, double y2, std::optional<QColor> colour) {
     QRectF r = PixelRect(x1, y1, x2, y2);
-    {
-        QPainter painter(&m_image);
-        BeginPainter(painter, false);
-        painter.fillRect(r, colour.value_or(m_foreColor));
-    }
+    Paint(false, [&](QPainter& painter) { painter.fillRect(r, colour.value_or(m_foreColor)); });
     m_currentX = x2;
     m_currentY = y2;
     Changed(r);
@@ -243,13 +251,11 @@ void Surface::FilledBox(double x1, double y1, double x2, double y2, std::optiona
 void Surface::Circle(double x, double y, double radius, std::optional<QColor> border) {
     QPointF c = ToPixels(x, y);
     double r = std::fabs(radius) * PixelsPerUnitX();
-    {
-        QPainter painter(&m_image);
-        BeginPainter(painter, false);
+    Paint(false, [&](QPainter& painter) {
         painter.setPen(QPen(border.value_or(m_foreColor), m_drawWidth));
         painter.setBrush(m_fillStyle == FillStyle::Solid ? QBrush(m_fillColor) : QBrush());
         painter.drawEllipse(c, r, r);
-    }
+    });
     m_currentX = x;
     m_currentY = y;
     const double m = r + m_drawWidth;
@@ -257,27 +263,25 @@ void Surface::Circle(double x, double y, double radius, std::optional<QColor> bo
 }
 
 double Surface::TextWidth(const QString& text) const {
-    QFontMetricsF fm(m_font, &m_image);
+    const QFontMetricsF fm = Metrics();
     return fm.horizontalAdvance(text) / PixelsPerUnitX();
 }
 
 double Surface::TextHeight(const QString& text) const {
-    QFontMetricsF fm(m_font, &m_image);
+    const QFontMetricsF fm = Metrics();
     const auto lines = std::max<qsizetype>(1, text.count(QLatin1Char('\n')) + 1);
     return fm.height() * lines / PixelsPerUnitY();
 }
 
 void Surface::PrintInline(const QString& text) {
     QPointF at = ToPixels(m_currentX, m_currentY);
-    QFontMetricsF fm(m_font, &m_image);
+    const QFontMetricsF fm = Metrics();
     const double width = fm.horizontalAdvance(text);
-    {
-        QPainter painter(&m_image);
-        BeginPainter(painter, false);
-        painter.setFont(m_font);
+    Paint(false, [&](QPainter& painter) {
+        painter.setFont(PaintFont());
         painter.setPen(m_foreColor);
         painter.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
-    }
+    });
     // Move right on screen, whichever way x runs.
     m_currentX += (m_scaleWidth < 0 ? -1 : 1) * width / PixelsPerUnitX();
     Changed(QRectF(at.x(), at.y(), width, fm.height()));
@@ -286,7 +290,7 @@ void Surface::PrintInline(const QString& text) {
 void Surface::Print(const QString& text) {
     PrintInline(text);
     m_currentX = m_scaleLeft;
-    QFontMetricsF fm(m_font, &m_image);
+    const QFontMetricsF fm = Metrics();
     m_currentY += (m_scaleHeight < 0 ? -1 : 1) * fm.height() / PixelsPerUnitY();
 }
 
@@ -299,9 +303,11 @@ void Surface::PaintPicture(const QImage& picture, double x, double y, double wid
                            const QRectF& source, RasterOp op) {
     if (picture.isNull()) return;
     QRectF target = PixelRect(x, y, x + width, y + height);
-    {
-        QPainter painter(&m_image);
-        BeginPainter(painter, false);
+    Paint(false, [&](QPainter& painter) {
+        // A stretched picture on a page is smoothed; on screen raster pictures stay exact.
+        if (!m_ownImage && op == RasterOp::Copy) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        }
         painter.setCompositionMode(ModeOf(op));
         if (op == RasterOp::Copy) {
             painter.drawImage(target, picture, source);
@@ -313,7 +319,7 @@ void Surface::PaintPicture(const QImage& picture, double x, double y, double wid
                                 : picture.convertToFormat(QImage::Format_RGB32);
             painter.drawImage(target, opaque, source);
         }
-    }
+    });
     Changed(target);
 }
 
@@ -330,65 +336,132 @@ QImage Surface::LogicalImage() const {
 }
 
 void Surface::PaintWith(const std::function<void(QPainter&)>& draw) {
-    {
-        QPainter painter(&m_image);
-        BeginPainter(painter, false);
-        draw(painter);
-    }
+    Paint(false, draw);
     Changed(QRectF(0, 0, m_widthPixels, m_heightPixels));
+}
+
+void Surface::PaintRegion(double x, double y, double width, double height,
+                          const std::function<void(Surface&)>& draw, double scale) {
+    const QRectF box = PixelRect(x, y, x + width, y + height);
+    if (box.width() < 1 || box.height() < 1 || scale <= 0) return;
+    // The region's pixel is 15 of its twips, as on screen, so line widths and the diagrams'
+    // one-pixel frame keep their proportions to the region at any scale.
+    const double unitsPerPixel = PixelsPerUnitX() * kTwipsPerPixel * scale;
+    Paint(false, [&](QPainter& painter) {
+        PainterSurface region(painter, box, unitsPerPixel, kTwipsPerPixel);
+        draw(region);
+    });
+    Changed(box);
+}
+
+// --- PainterSurface ---
+
+namespace {
+int WholePixels(double units, double unitsPerPixel) {
+    return std::max(1, static_cast<int>(std::lround(units / unitsPerPixel)));
+}
+int DotsPerInchOf(double twipsPerPixel) {
+    return static_cast<int>(std::lround(kTwipsPerInch / twipsPerPixel));
+}
+}  // namespace
+
+PainterSurface::PainterSurface(const QRectF& box, double unitsPerPixel, double twipsPerPixel)
+    : Surface(WholePixels(box.width(), unitsPerPixel), WholePixels(box.height(), unitsPerPixel),
+              twipsPerPixel, DotsPerInchOf(twipsPerPixel), false),
+      m_origin(box.topLeft()),
+      m_unitsPerPixel(unitsPerPixel) {}
+
+PainterSurface::PainterSurface(QPainter& painter, const QRectF& box, double unitsPerPixel,
+                               double twipsPerPixel)
+    : PainterSurface(box, unitsPerPixel, twipsPerPixel) {
+    SetPainter(&painter, painter.worldTransform());
+}
+
+void PainterSurface::Paint(bool antialias, const std::function<void(QPainter&)>& draw) {
+    QPainter* painter = ActivePainter();
+    if (!painter || !painter->isActive()) return;
+    painter->save();
+    painter->setWorldTransform(m_base);
+    painter->translate(m_origin);
+    painter->scale(m_unitsPerPixel, m_unitsPerPixel);
+    painter->setClipRect(QRectF(0, 0, WidthPixels(), HeightPixels()), Qt::IntersectClip);
+    BeginPainter(*painter, antialias);
+    draw(*painter);
+    painter->restore();
+}
+
+// The device turns points into its own units at its resolution before the painter scales
+// them; the point size is corrected so that a point is still 20 of this surface's twips.
+QFont PainterSurface::PaintFont() const {
+    QFont font = Surface::PaintFont();
+    QPainter* painter = const_cast<PainterSurface*>(this)->ActivePainter();
+    const QPaintDevice* device = painter && painter->isActive() ? painter->device() : nullptr;
+    if (device && device->logicalDpiY() > 0) {
+        font.setPointSizeF(font.pointSizeF() * kTwipsPerInch / TwipsPerPixel() /
+                           device->logicalDpiY());
+    }
+    return font;
+}
+
+QFontMetricsF PainterSurface::Metrics() const {
+    QPainter* painter = const_cast<PainterSurface*>(this)->ActivePainter();
+    if (painter && painter->isActive()) return QFontMetricsF(PaintFont(), painter->device());
+    return Surface::Metrics();
 }
 
 // --- PageSurface ---
 
 namespace {
-int PagePixels(int devicePixels, int deviceDpi, int dotsPerInch) {
-    if (deviceDpi <= 0) return devicePixels;
-    return std::max(1,
-                    static_cast<int>(std::lround(double(devicePixels) * dotsPerInch / deviceDpi)));
+double UnitsPerPixel(const QPaintDevice& device, int dotsPerInch) {
+    if (dotsPerInch <= 0 || device.logicalDpiX() <= 0) return 1.0;
+    return double(device.logicalDpiX()) / dotsPerInch;
+}
+double PageTwipsPerPixel(const QPaintDevice& device, int dotsPerInch) {
+    const int dpi = dotsPerInch > 0 ? dotsPerInch : device.logicalDpiX();
+    return double(kTwipsPerInch) / (dpi > 0 ? dpi : kScreenDotsPerInch);
 }
 }  // namespace
 
 PageSurface::PageSurface(QPaintDevice& device, int dotsPerInch)
-    : Surface(PagePixels(device.width(), device.logicalDpiX(), dotsPerInch),
-              PagePixels(device.height(), device.logicalDpiY(), dotsPerInch), 1440.0 / dotsPerInch,
-              dotsPerInch),
-      m_device(device) {
-    SetChangedHandler([this](const QRect&) { m_drawnOn = true; });
-}
+    : PainterSurface(QRectF(0, 0, device.width(), device.height()),
+                     UnitsPerPixel(device, dotsPerInch), PageTwipsPerPixel(device, dotsPerInch)),
+      m_device(device) {}
 
 PageSurface::~PageSurface() {
     if (!m_ended) EndDoc();
 }
 
-void PageSurface::PutPage() {
-    if (m_failed) return;
-    if (!m_painter) {
-        m_painter = std::make_unique<QPainter>();
-        if (!m_painter->begin(&m_device)) {
-            m_failed = true;
-            return;
-        }
-    } else if (auto* paged = dynamic_cast<QPagedPaintDevice*>(&m_device)) {
-        if (!paged->newPage()) {
-            m_failed = true;
-            return;
-        }
+bool PageSurface::Begin() {
+    if (m_painter || m_failed) return !m_failed;
+    m_painter = std::make_unique<QPainter>();
+    if (!m_painter->begin(&m_device)) {
+        m_failed = true;
+        return false;
     }
-    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    m_painter->drawImage(QRectF(0, 0, m_device.width(), m_device.height()), Image());
-    m_drawnOn = false;
+    SetPainter(m_painter.get(), QTransform());
+    Cls();
+    return true;
+}
+
+QPainter* PageSurface::ActivePainter() {
+    if (m_ended || !Begin()) return nullptr;
+    return m_painter.get();
 }
 
 void PageSurface::NewPage() {
-    PutPage();
+    if (!Begin() || m_ended) return;
+    auto* paged = dynamic_cast<QPagedPaintDevice*>(&m_device);
+    if (paged && !paged->newPage()) {
+        m_failed = true;
+        return;
+    }
     Cls();
-    m_drawnOn = false;
 }
 
 void PageSurface::EndDoc() {
     if (m_ended) return;
-    if (m_drawnOn || !m_painter) PutPage();
-    if (m_painter && m_painter->isActive()) m_painter->end();
+    Begin();
+    if (m_painter && m_painter->isActive() && !m_painter->end()) m_failed = true;
     m_ended = true;
 }
 

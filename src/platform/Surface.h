@@ -5,10 +5,12 @@
 // clipboard all draw through it.
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
 
 #include <functional>
 #include <memory>
@@ -143,6 +145,12 @@ class Surface {
     QImage LogicalImage() const;
     // For drawing the surface API does not cover. The painter is set up in logical pixels.
     void PaintWith(const std::function<void(QPainter&)>& draw);
+    // Draws into the box (x, y, width, height) of this surface through a surface of its own
+    // (twips from the box's top left, 15 to one of its pixels), at this surface's resolution:
+    // on a printer page a chord diagram stays lines and text, not an enlarged screen picture.
+    // One twip of the region is scale units of this surface, text and lines included.
+    void PaintRegion(double x, double y, double width, double height,
+                     const std::function<void(Surface&)>& draw, double scale = 1.0);
     // Called with the changed area in logical pixels after each drawing operation.
     void SetChangedHandler(std::function<void(const QRect&)> handler) {
         m_onChanged = std::move(handler);
@@ -150,16 +158,25 @@ class Surface {
 
   protected:
     // A surface whose logical pixel is twipsPerPixel twips (a page: 1440 / dots per inch) and
-    // whose text is measured at dotsPerInch.
-    Surface(int widthPixels, int heightPixels, double twipsPerPixel, int dotsPerInch);
+    // whose text is measured at dotsPerInch. Without an image of its own (ownImage false) it
+    // draws through Paint onto another device.
+    Surface(int widthPixels, int heightPixels, double twipsPerPixel, int dotsPerInch,
+            bool ownImage = true);
+
+    // Every drawing operation runs its painting here, with a painter set up in logical pixels.
+    virtual void Paint(bool antialias, const std::function<void(QPainter&)>& draw);
+    // The font text is drawn in, and its measures in logical pixels.
+    virtual QFont PaintFont() const { return m_font; }
+    virtual QFontMetricsF Metrics() const;
+    void BeginPainter(QPainter& painter, bool antialias) const;
 
   private:
     void Reset();
-    void BeginPainter(QPainter& painter, bool antialias) const;
     void Changed(const QRectF& pixels);
     QRectF PixelRect(double x1, double y1, double x2, double y2) const;
 
     QImage m_image;
+    bool m_ownImage = true;
     int m_widthPixels;
     int m_heightPixels;
     qreal m_devicePixelRatio;
@@ -178,27 +195,60 @@ class Surface {
     std::function<void(const QRect&)> m_onChanged;
 };
 
-// A printer page (or any paint device with pages) as a Surface. Drawing goes to a page image
-// at dotsPerInch, so raster operations work as on screen; NewPage and EndDoc put the image on
-// the device. Twips are real twips: 1440 to an inch of paper, origin at the printable area's
-// top left.
-class PageSurface : public Surface {
+// A surface that draws straight onto a painter's device (a printer page, a PDF, another
+// surface's image) inside a box, so text, lines and circles stay vectors at the device's own
+// resolution. box is in the painter's coordinates as they are when the surface is made;
+// unitsPerPixel of them make one logical pixel of twipsPerPixel twips. Reading pixels back
+// (Point) gives an invalid colour, and Image is empty.
+class PainterSurface : public Surface {
   public:
-    explicit PageSurface(QPaintDevice& device, int dotsPerInch = 300);
-    ~PageSurface() override;  // ends the document when EndDoc was not called
+    PainterSurface(QPainter& painter, const QRectF& box, double unitsPerPixel,
+                   double twipsPerPixel = 15);
 
-    void NewPage();  // puts this page out and starts a blank one
-    void EndDoc();   // puts the last page out and finishes the document
-    bool Failed() const { return m_failed; }
+  protected:
+    // For a page that opens its painter later.
+    PainterSurface(const QRectF& box, double unitsPerPixel, double twipsPerPixel);
+    void SetPainter(QPainter* painter, const QTransform& base) {
+        m_painter = painter;
+        m_base = base;
+    }
+    // The painter to draw with; null when the device cannot be painted.
+    virtual QPainter* ActivePainter() { return m_painter; }
+
+    void Paint(bool antialias, const std::function<void(QPainter&)>& draw) override;
+    QFont PaintFont() const override;
+    QFontMetricsF Metrics() const override;
 
   private:
-    void PutPage();
+    QPainter* m_painter = nullptr;
+    QTransform m_base;
+    QPointF m_origin;
+    double m_unitsPerPixel;
+};
 
+// A printer page (or any paint device with pages) as a Surface, drawn straight onto the device.
+// Twips are real twips: 1440 to an inch of paper, origin at the printable area's top left. A
+// logical pixel is one dot at dotsPerInch (0: the device's own resolution).
+class PageSurface : public PainterSurface {
+  public:
+    explicit PageSurface(QPaintDevice& device, int dotsPerInch = 0);
+    ~PageSurface() override;  // ends the document when EndDoc was not called
+
+    // Opens the device and clears the first page; false when the device cannot be painted
+    // (a printer that is not there, a file that cannot be written). Drawing opens it too.
+    bool Begin();
+    void NewPage();  // ends this page and starts a blank one
+    void EndDoc();   // finishes the document (a blank page when nothing was drawn)
+    bool Failed() const { return m_failed; }
+
+  protected:
+    QPainter* ActivePainter() override;
+
+  private:
     QPaintDevice& m_device;
     std::unique_ptr<QPainter> m_painter;
     bool m_ended = false;
     bool m_failed = false;
-    bool m_drawnOn = false;
 };
 
 }  // namespace tonevane

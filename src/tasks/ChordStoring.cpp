@@ -23,6 +23,10 @@ ChordShape ShapeOf(const ChordRecord& record) {
     return shape;
 }
 
+std::string StoredChordLabel(const ChordFiler& filer, const ChordRecord& record) {
+    return Trim(filer.Notes(record.Root), " ") + Trim(record.Name, " ");
+}
+
 void ChordStoring::SaveSequenceChord(bool known) {
     ChordObject& chords = m_env.Chords();
     if (chords.Count() >= chords.Last()) {
@@ -65,8 +69,7 @@ void ChordStoring::DisplaySavedChord(int ptr, bool known) {
     request.capoFret = m_env.Fretboard().CapoFretPosition();
     request.leftHanded = m_env.Fretboard().Orientation() == -1;
     strip.DrawChord(index, request);
-    strip.PrintLabel(index,
-                     Trim(m_env.Filer().Notes(chords.Root()), " ") + Trim(chords.Name(), " "));
+    strip.PrintLabel(index, StoredChordLabel(m_env.Filer(), chords.Current()));
 }
 
 void ChordStoring::DeleteCurrentSlot() {

@@ -4,16 +4,21 @@
 // stored-chords class, used by every chord task and by the chord file.
 
 #include <cstdint>
+#include <string>
 
 #include "tasks/ChordDiagram.h"
 #include "tasks/ChordTaskEnv.h"
 
 namespace tonevane {
 
+class ChordFiler;
 struct ChordRecord;
 
 // The frets and states of a record as the diagrams read them.
 ChordShape ShapeOf(const ChordRecord& record);
+// A stored chord's name as the strip and the printed sequence show it: the root's name directly
+// followed by the chord's name.
+std::string StoredChordLabel(const ChordFiler& filer, const ChordRecord& record);
 
 class ChordStoring {
   public:

@@ -30,3 +30,7 @@ endif()
 tonevane_test(sequencer_program_test QT
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/SequencerProgramTest.cpp
     DEPS tv_program)
+
+tonevane_test(program_output_test QT
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/OutputTest.cpp
+    DEPS tv_program)

@@ -62,7 +62,7 @@ TEST(StringTableTest, EveryLineOfTheShippedFileIsANumberedText) {
         int n = std::stoi(line.substr(0, 3));
         EXPECT_EQ(Text(n), line.substr(5, line.size() - 6)) << line;
     }
-    EXPECT_EQ(lines, 305);
+    EXPECT_EQ(lines, 301 + 4 + 7);  // and the texts of the sequencer, 375..378, and printing, 390..396
 }
 
 TEST(StringTableTest, AFolderWithoutTheFileGivesEmptyTexts) {

@@ -209,19 +209,6 @@ void Guitar::LetPendingEventsRun() { QCoreApplication::processEvents(); }
 
 void Guitar::StartPegTimer() { m_timer1.start(); }
 
-bool Guitar::OutputCopyActive() { return m_output != nullptr; }
-
-void Guitar::DrawOutputNote(uint32_t foreColour, uint32_t fillColour, double centreX,
-                            double centreY, double radius) {
-    if (!m_output) return;
-    m_output->SetForeColor(ToQColor(foreColour));
-    m_output->SetFillColor(ToQColor(fillColour));
-    m_output->SetFillStyle(FillStyle::Solid);
-    // The circle's pen lies inside the marker's outline.
-    m_output->Circle(centreX, centreY,
-                     radius - m_output->DrawWidth() * m_output->TwipsPerPixel() / 2);
-}
-
 // ---- drawing ----
 
 void Guitar::PaintOverlay(QPainter& painter) {

@@ -18,7 +18,6 @@ namespace tonevane {
 
 class MainWindowPort;
 class TaskDispatcher;
-class Surface;
 
 class Guitar : public SurfaceWidget, private FretboardListener {
     Q_OBJECT
@@ -41,8 +40,6 @@ class Guitar : public SurfaceWidget, private FretboardListener {
     // The pegs turn only while enabled (the tuner enables them for a custom tuning).
     void SetPegsEnabled(bool on);
     bool PegsEnabled() const { return m_pegsEnabled; }
-    // While an output copy is made (printing, the clipboard), selected notes are drawn on it too.
-    void SetOutputSurface(Surface* surface) { m_output = surface; }
     // The hidden button of the demonstration tour.
     QPushButton* DemoButton() const { return m_demoButton; }
 
@@ -88,9 +85,6 @@ class Guitar : public SurfaceWidget, private FretboardListener {
     void Repaint() override;
     void LetPendingEventsRun() override;
     void StartPegTimer() override;
-    bool OutputCopyActive() override;
-    void DrawOutputNote(uint32_t foreColour, uint32_t fillColour, double centreX, double centreY,
-                        double radius) override;
 
     void OnMouseMove(int button, int shift, double x, double y);
     void OnMouseDown(int button, int shift, double x, double y);
@@ -99,7 +93,6 @@ class Guitar : public SurfaceWidget, private FretboardListener {
     FretboardModel& m_model;
     TaskDispatcher* m_dispatcher = nullptr;
     MainWindowPort* m_window = nullptr;
-    Surface* m_output = nullptr;
     QTimer m_timer1;
     QPushButton* m_demoButton = nullptr;
     QCursor m_fretPointer;

@@ -43,6 +43,11 @@ void ChordGraphics::DrawFretPic(Surface& surface, bool leftHanded) {
     }
 }
 
+void ChordGraphics::DrawChord(Surface& surface, const DiagramRequest& chord, double fontFactor) {
+    DrawFretPic(surface, chord.leftHanded);
+    DrawDots(surface, chord, fontFactor);
+}
+
 void ChordGraphics::DrawDots(Surface& surface, const DiagramRequest& chord, double fontFactor) {
     const DiagramLayout layout = LayoutOf(surface);
     SetCoordinates(surface, chord.leftHanded);

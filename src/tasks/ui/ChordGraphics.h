@@ -4,8 +4,8 @@
 // chord's base-fret number, dots, open-string circles and strokes (DrawDots). The surface is
 // held at the screen's device pixel ratio, so the diagram is drawn at device resolution.
 
-#include "tasks/ChordDiagram.h"
 #include "platform/Surface.h"
+#include "tasks/ChordDiagram.h"
 
 namespace tonevane {
 
@@ -16,6 +16,8 @@ class ChordGraphics {
     // The number is printed at 22 points times fontFactor (the screen's font factor), smaller
     // where the picture is too small for it.
     static void DrawDots(Surface& surface, const DiagramRequest& chord, double fontFactor);
+    // The whole picture of a chord: DrawFretPic, then DrawDots.
+    static void DrawChord(Surface& surface, const DiagramRequest& chord, double fontFactor);
 
     // The layout of a surface: its whole size less the one-pixel frame of the border.
     static DiagramLayout LayoutOf(const Surface& surface);

@@ -163,14 +163,20 @@ void ChordStripWidget::SetPictureBorder(int index, bool border) {
     if (PictureExists(index)) m_pictures[index]->SetBorder(border);
 }
 
+std::optional<DiagramRequest> ChordStripWidget::Drawn(int index) const {
+    if (index < 0 || index >= kPictures || !PictureExists(index) || !PictureVisible(index)) {
+        return std::nullopt;
+    }
+    return m_drawn[index];
+}
+
 void ChordStripWidget::DrawChord(int index, const DiagramRequest& chord) {
     if (!PictureExists(index)) return;
     m_drawn[index] = chord;
     // Drawing the grid leaves the picture without its border, as a fresh picture.
     m_pictures[index]->SetBorder(false);
     Surface& s = m_pictures[index]->surface();
-    ChordGraphics::DrawFretPic(s, chord.leftHanded);
-    ChordGraphics::DrawDots(s, chord, CurrentScreenScale().FontFactor());
+    ChordGraphics::DrawChord(s, chord, CurrentScreenScale().FontFactor());
     m_pictures[index]->update();
 }
 

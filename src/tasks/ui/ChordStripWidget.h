@@ -73,6 +73,10 @@ class ChordStripWidget : public SurfaceWidget, public StoredChordPictures {
     void PrintLabel(int index, const std::string& label) override;
     void EraseLabel(int index) override;
 
+    // The chord Picture1(index) shows, if any, so printing can draw it again at the printer's
+    // resolution.
+    std::optional<DiagramRequest> Drawn(int index) const;
+
     // The label's font size in points after shrinking (for tests).
     double LastLabelFontSize() const { return m_lastLabelSize; }
 

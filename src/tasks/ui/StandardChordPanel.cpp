@@ -32,6 +32,11 @@ void StandardChordPanel::PictureChosen(int index) {
         dispatcher.ExecCurrentTask(kCodeShowStandard);
 }
 
+std::optional<DiagramRequest> StandardChordPanel::Drawn(int index) const {
+    if (index < 0 || index >= 5 || !m_hasDots[index]) return std::nullopt;
+    return m_drawn[index];
+}
+
 void StandardChordPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FitCaption();

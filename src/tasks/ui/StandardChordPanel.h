@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "tasks/ChordTaskWindows.h"
 #include "tasks/ui/ChordPicture.h"
@@ -29,6 +30,9 @@ class StandardChordPanel : public QWidget, public StandardChordPictures {
     // How that task command runs; the main window wraps it in its busy pointer. Unset, it goes
     // straight to the dispatcher.
     void SetCommandRunner(std::function<void(std::int16_t)> run) { m_run = std::move(run); }
+    // The chord picture index shows (none while it shows only the empty grid), so printing
+    // can draw it again at the printer's resolution.
+    std::optional<DiagramRequest> Drawn(int index) const;
 
     // StandardChordPictures
     void SetCaption(const std::string& caption) override;

@@ -1,0 +1,105 @@
+#include "output/SequenceOutput.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/AsciiText.h"
+#include "music/ChordFiler.h"
+#include "music/ChordObject.h"
+#include "sequencer/SequenceClass.h"
+#include "tasks/ChordStoring.h"
+
+namespace tonevane {
+namespace {
+
+constexpr double kSongPoints = 21;
+constexpr double kTuningPoints = 14;
+constexpr double kMargin = 100;
+
+double Pitch(const SequenceScene& scene) {
+    const double pitch = scene.chordRowHeight + scene.textRowHeight;
+    return pitch > 0 ? pitch : scene.pictureHeight;
+}
+
+int Columns(const SequenceScene& scene) { return std::max(1, scene.columns); }
+
+void AddHeading(OutputPage& page, const SequenceScene& scene, const TextMeasure& measure) {
+    const double songPoints = kSongPoints * scene.fontFactor;
+    page.items.push_back(OutputText{kMargin, kMargin, scene.songName, songPoints, true, false});
+    const double y = kMargin + measure.height(songPoints, true, false);
+    page.items.push_back(
+        OutputText{kMargin, y, scene.tuning, kTuningPoints * scene.fontFactor, false, true});
+}
+
+}  // namespace
+
+std::vector<SequenceScene::Cell> SequenceCells(const SequenceClass& sequence,
+                                               const ChordObject& chords, const ChordFiler& filer,
+                                               int capoFret, bool leftHanded) {
+    std::vector<SequenceScene::Cell> cells;
+    const auto& all = sequence.Cells();
+    for (int n = 1; n <= sequence.Last && n < static_cast<int>(all.size()); ++n) {
+        const SequenceCell& cell = all[n];
+        if (cell.Limit == 0 || cell.ChordNumber < 1 || cell.ChordNumber > chords.Last()) continue;
+        const ChordRecord& record = chords.Record(cell.ChordNumber);
+        if (record.IsEmpty()) continue;
+        cells.push_back({n, DiagramRequest{ShapeOf(record), capoFret, leftHanded},
+                         StoredChordLabel(filer, record)});
+    }
+    return cells;
+}
+
+double SequenceHeadingHeight(const SequenceScene& scene, const TextMeasure& measure) {
+    return kMargin + measure.height(kSongPoints * scene.fontFactor, true, false) +
+           measure.height(kTuningPoints * scene.fontFactor, false, true) +
+           std::round(scene.pictureHeight / 2);
+}
+
+double SequenceWidth(const SequenceScene& scene, const TextMeasure& measure) {
+    const double heading =
+        kMargin +
+        std::max(measure.width(scene.songName, kSongPoints * scene.fontFactor, true, false),
+                 measure.width(scene.tuning, kTuningPoints * scene.fontFactor, false, true));
+    return std::max(Columns(scene) * scene.pictureWidth, heading + kMargin);
+}
+
+int SequenceRowsPerPage(const SequenceScene& scene, double headingHeight, double pageHeight) {
+    const double room = pageHeight - headingHeight - scene.pictureHeight;
+    if (room < 0) return 1;
+    return static_cast<int>(std::floor(room / Pitch(scene))) + 1;
+}
+
+std::vector<OutputPage> LayoutSequenceOutput(const SequenceScene& scene, const TextMeasure& measure,
+                                             double pageHeight) {
+    const int columns = Columns(scene);
+    const double top = SequenceHeadingHeight(scene, measure);
+    const double pitch = Pitch(scene);
+    const int lastCell = scene.cells.empty() ? 0 : scene.cells.back().number;
+    const int rows = lastCell > 0 ? (lastCell - 1) / columns + 1 : 0;
+    const int perPage =
+        pageHeight > 0 ? SequenceRowsPerPage(scene, top, pageHeight) : std::max(1, rows);
+    const int pageCount = std::max(1, (rows + perPage - 1) / perPage);
+    const double width = SequenceWidth(scene, measure);
+    const double tallest = top + (perPage - 1) * pitch + scene.pictureHeight + kMargin;
+
+    std::vector<OutputPage> pages(pageCount);
+    for (OutputPage& page : pages) {
+        page.width = width;
+        page.height = pageHeight > 0 ? pageHeight : tallest;
+        AddHeading(page, scene, measure);
+    }
+    for (const SequenceScene::Cell& cell : scene.cells) {
+        const int row = (cell.number - 1) / columns;
+        const int column = (cell.number - 1) % columns;
+        OutputPage& page = pages[row / perPage];
+        const double y = top + (row % perPage) * pitch;
+        const double x = column * scene.pictureWidth;
+        page.items.push_back(
+            OutputDiagram{x, y, scene.pictureWidth, scene.pictureHeight, cell.request});
+        page.items.push_back(
+            OutputText{x, y, cell.name, scene.namePoints, false, false, TextAnchor::BottomLeft});
+    }
+    return pages;
+}
+
+}  // namespace tonevane

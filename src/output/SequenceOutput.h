@@ -1,0 +1,51 @@
+#pragma once
+// The output in the sequencer: the song's name and the tuning, then every cell's diagram with
+// its name above it, in the grid's rows and columns one picture width apart. Empty cells are
+// gaps; a sequence longer than a page runs over as many pages as it needs, each with the
+// heading.
+#include <string>
+#include <vector>
+
+#include "output/OutputPage.h"
+
+namespace tonevane {
+
+class ChordFiler;
+class ChordObject;
+class SequenceClass;
+
+struct SequenceScene {
+    std::string songName;
+    std::string tuning;
+    double fontFactor = 1;
+    double namePoints = 8;                         // the grid's font size
+    int columns = 1;                               // GridColumns
+    double chordRowHeight = 0, textRowHeight = 0;  // twips, as the grid measures them
+    double pictureWidth = 705, pictureHeight = 800;
+
+    struct Cell {
+        int number = 0;  // 1..Last
+        DiagramRequest request;
+        std::string name;  // root name + chord name
+    };
+    std::vector<Cell> cells;  // the cells that hold a chord, in order
+};
+
+// The cells 1..Last that hold a chord, drawn from the chord store as the stored-chord strip
+// shows them.
+std::vector<SequenceScene::Cell> SequenceCells(const SequenceClass& sequence,
+                                               const ChordObject& chords, const ChordFiler& filer,
+                                               int capoFret, bool leftHanded);
+
+// Where the first row of diagrams starts: below the heading lines and half a picture more.
+double SequenceHeadingHeight(const SequenceScene& scene, const TextMeasure& measure);
+// The output's width: the columns, or the heading when it is wider.
+double SequenceWidth(const SequenceScene& scene, const TextMeasure& measure);
+// How many rows of diagrams a page of pageHeight twips holds (at least one).
+int SequenceRowsPerPage(const SequenceScene& scene, double headingHeight, double pageHeight);
+
+// The pages. pageHeight 0 gives one page as tall as the sequence (the screen copy).
+std::vector<OutputPage> LayoutSequenceOutput(const SequenceScene& scene, const TextMeasure& measure,
+                                             double pageHeight);
+
+}  // namespace tonevane

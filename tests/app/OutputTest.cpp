@@ -1,0 +1,312 @@
+// Printing, the PDF export and the screen copy from the menus of the running program.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
+#include "app/MDIForm1.h"
+#include "app/Program.h"
+#include "base/ScriptedDialogs.h"
+#include "base/StringTable.h"
+#include "guitar/ui/Guitar.h"
+#include "music/ChordObject.h"
+#include "music/NoteNumber.h"
+#include "output/ui/PrintClass.h"
+#include "platform/QtDialogs.h"
+#include "sequencer/SequenceClass.h"
+#include "support/TestHome.h"
+#include "tasks/ChordDiagram.h"
+#include "tasks/ui/ChordGraphics.h"
+#include "tasks/ui/StandardChordPanel.h"
+
+namespace tonevane {
+namespace {
+
+std::string RunTool(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+std::string FileStart(const std::filesystem::path& path, size_t n) {
+    std::ifstream in(path, std::ios::binary);
+    std::string s(n, '\0');
+    in.read(s.data(), static_cast<std::streamsize>(n));
+    s.resize(static_cast<size_t>(in.gcount()));
+    return s;
+}
+
+struct Word {
+    double x = 0, y = 0;
+    std::string text;
+};
+
+// The words of a PDF with their positions (pdftotext -bbox).
+std::vector<Word> PdfWords(const std::filesystem::path& pdf) {
+    const std::string html = RunTool("pdftotext -bbox '" + pdf.string() + "' - 2>/dev/null");
+    static const QRegularExpression word(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+    std::vector<Word> words;
+    auto it = word.globalMatch(QString::fromStdString(html));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        words.push_back(
+            {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toStdString()});
+    }
+    return words;
+}
+
+class OutputTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("TONEVANE_MIDI_LOG", home.file("midi.log").c_str(), 1);
+        Program::Options options;
+        options.installDialogs = false;
+        program = std::make_unique<Program>(options);
+        dialogs.AnswerMsgBox(kAnswerNo);
+        program->Start();
+        QApplication::processEvents();
+        dialogs.ClearCalls();
+    }
+    void TearDown() override {
+        program.reset();
+        QPrinter& printer = SharedPrinter();
+        printer.setOutputFileName(QString());
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        unsetenv("TONEVANE_MIDI_LOG");
+    }
+
+    MDIForm1& Form() { return program->Form(); }
+    int16_t OutputMode() { return program->Context().Dispatcher().OutputCopyMode; }
+
+    test::TestHome home;
+    ScriptedDialogs dialogs;
+    ScopedDialogService service{dialogs};
+    std::unique_ptr<Program> program;
+};
+
+TEST_F(OutputTest, TheScreenCopyInDesignerChordsIsTheFretboardWithTheCopyMarkAtItsBottomRight) {
+    Form().SSTab1->setCurrentIndex(1);
+    ASSERT_EQ(program->Context().Dispatcher().CurrentTaskNumber, 2);
+    QApplication::clipboard()->clear();
+    Form().CopyM->trigger();
+    EXPECT_EQ(OutputMode(), 0);
+    const QImage copy = QApplication::clipboard()->image();
+    const QImage screen = program->Fretboard().surface().Image();
+    ASSERT_FALSE(copy.isNull());
+    EXPECT_EQ(copy.size(), screen.size());
+    // The mark's dark italic letters stand in the bottom right corner, where the guitar's own
+    // picture has none.
+    auto darkened = [&](QRect area) {
+        int dark = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = copy.pixelColor(x, y), s = screen.pixelColor(x, y);
+                if (c.red() + c.green() + c.blue() < 160 && c != s) ++dark;
+            }
+        }
+        return dark;
+    };
+    EXPECT_GT(darkened(QRect(copy.width() - 150, copy.height() - 18, 150, 18)), 40);
+    // Nothing of it at the bottom left.
+    EXPECT_EQ(darkened(QRect(0, copy.height() - 18, 150, 18)), 0);
+    // The rest is the fretboard as it is on screen, the heading and tuning line aside.
+    EXPECT_EQ(copy.pixelColor(copy.width() / 2, copy.height() - 40),
+              screen.pixelColor(copy.width() / 2, copy.height() - 40));
+}
+
+TEST_F(OutputTest, StandardChordsPrintTheChosenShapeThenOtherChordShapesThenTheOtherTwo) {
+    auto* panel = dynamic_cast<StandardChordPanel*>(Form().Panel3d4);
+    ASSERT_NE(panel, nullptr);
+    panel->PictureChosen(2);
+    panel->SetPictureVisible(1, false);
+    panel->SetPictureVisible(3, false);
+    // Each diagram shows its base-fret number; the three shapes must tell apart by it.
+    std::vector<std::string> numbers;
+    for (int i : {2, 0, 4}) {
+        ASSERT_TRUE(panel->Drawn(i));
+        const DiagramLayout layout = ChordGraphics::LayoutOf(panel->Picture(i)->surface());
+        numbers.push_back(std::to_string(LayoutDots(layout, panel->Drawn(i)->shape, 0).number));
+    }
+    ASSERT_NE(numbers[0], numbers[1]);
+    ASSERT_NE(numbers[0], numbers[2]);
+    const ChordRecord before = program->Context().Get<ChordObject>().Current();
+
+    const auto pdf = home.file("standard.pdf");
+    dialogs.AnswerSaveFile(pdf.string());
+    Form().PdfM->trigger();
+    EXPECT_EQ(FileStart(pdf, 5), "%PDF-");
+    EXPECT_EQ(program->Context().Get<ChordObject>().Current(), before);
+
+    const std::vector<Word> words = PdfWords(pdf);
+    double labelLeft = -1, labelRight = -1;
+    for (const Word& w : words) {
+        if (w.text == "Other") labelLeft = w.x;
+        if (w.text == "shapes") labelRight = w.x;
+    }
+    ASSERT_GT(labelLeft, 0) << RunTool("pdftotext '" + pdf.string() + "' -");
+    // The numbers from left to right, one per diagram: a number is printed with its halo, so
+    // the words of one diagram lie within a few points of each other.
+    std::vector<Word> digits;
+    for (const Word& w : words) {
+        if (!w.text.empty() && w.text.find_first_not_of("0123456789") == std::string::npos)
+            digits.push_back(w);
+    }
+    std::sort(digits.begin(), digits.end(), [](const Word& a, const Word& b) { return a.x < b.x; });
+    std::vector<std::string> leftOfLabel, rightOfLabel;
+    double clusterStart = -100;
+    for (const Word& w : digits) {
+        if (w.x - clusterStart < 10) continue;
+        clusterStart = w.x;
+        const std::string& number = w.text;
+        if (w.x < labelLeft) leftOfLabel.push_back(number);
+        if (w.x > labelRight) rightOfLabel.push_back(number);
+    }
+    EXPECT_EQ(leftOfLabel, std::vector<std::string>{numbers[0]});
+    EXPECT_EQ(rightOfLabel, (std::vector<std::string>{numbers[1], numbers[2]}));
+    EXPECT_TRUE(dialogs.Calls().size() == 1u) << dialogs.CallsText();  // only the file dialog
+}
+
+TEST_F(OutputTest, APrinterThatFailsGivesOneErrorBoxAndLeavesTheOutputModeAtNone) {
+    QPrinter& printer = SharedPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(home.path().string()));  // a folder
+    dialogs.AnswerMsgBox(kAnswerOk);
+    Form().PrintChoice[0]->trigger();
+    ASSERT_EQ(dialogs.Calls().size(), 1u) << dialogs.CallsText();
+    EXPECT_NE(dialogs.Calls()[0].find("\"Error\""), std::string::npos) << dialogs.Calls()[0];
+    EXPECT_NE(dialogs.Calls()[0].find("482"), std::string::npos) << dialogs.Calls()[0];
+    EXPECT_EQ(OutputMode(), 0);
+}
+
+TEST_F(OutputTest, PrintingLeavesTheClipboardAsItWas) {
+    QApplication::clipboard()->setText("chords for Tuesday");
+    QPrinter& printer = SharedPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const auto pdf = home.file("printed.pdf");
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    Form().PrintChoice[0]->trigger();
+    EXPECT_EQ(FileStart(pdf, 5), "%PDF-");
+    EXPECT_TRUE(dialogs.Calls().empty()) << dialogs.CallsText();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "chords for Tuesday");
+    EXPECT_EQ(OutputMode(), 0);
+}
+
+TEST_F(OutputTest, WithoutAPrinterPrintOffersThePagesAsAPdf) {
+    if (PrinterInstalled()) GTEST_SKIP() << "a printer is installed here";
+    struct Case {
+        int answer;
+        bool written;
+    } cases[] = {{kAnswerNo, false}, {kAnswerYes, true}};
+    for (const Case& c : cases) {
+        dialogs.ClearCalls();
+        const auto pdf = home.file(c.written ? "offered.pdf" : "refused.pdf");
+        dialogs.AnswerMsgBox(c.answer);
+        if (c.written) dialogs.AnswerSaveFile(pdf.string());
+        Form().PrintChoice[0]->trigger();
+        ASSERT_FALSE(dialogs.Calls().empty());
+        EXPECT_NE(dialogs.Calls()[0].find(Text(393)), std::string::npos) << dialogs.Calls()[0];
+        EXPECT_EQ(dialogs.Calls().size(), c.written ? 2u : 1u) << dialogs.CallsText();
+        EXPECT_EQ(std::filesystem::exists(pdf), c.written);
+        if (c.written) {
+            EXPECT_EQ(FileStart(pdf, 5), "%PDF-");
+        }
+    }
+}
+
+TEST_F(OutputTest, SavePictureWritesTheScreenCopyAsAPng) {
+    const auto png = home.file("guitar.png");
+    dialogs.AnswerSaveFile(png.string());
+    Form().PictureM->trigger();
+    QImage saved(QString::fromStdString(png.string()));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), program->Fretboard().surface().Image().size());
+    // A folder is no file: one error box, nothing else.
+    dialogs.ClearCalls();
+    dialogs.AnswerSaveFile(home.path().string());
+    dialogs.AnswerMsgBox(kAnswerOk);
+    Form().PictureM->trigger();
+    ASSERT_EQ(dialogs.Calls().size(), 2u) << dialogs.CallsText();
+    EXPECT_NE(dialogs.Calls()[1].find("\"Error\""), std::string::npos);
+}
+
+// The sequencer's grid measures, as the sequencer window gives them.
+struct GridSequencer : Task, SequencerMembers {
+    explicit GridSequencer(SequenceClass& sequence) : sequence(sequence) {}
+    void Exec() override { sequence.Active = kTrue; }
+    void Initialize() override {}
+    void ContextMoves(TaskControl, int) override {}
+    SequencerMembers* Sequencer() override { return this; }
+    void PositionStrumPicture() override {}
+    int GridColumns() const override { return 10; }
+    int TextRowHeight() const override { return 225; }
+    int ChordRowHeight() const override { return 815; }
+    int RowFromPointer() const override { return 0; }
+    int ColumnFromPointer() const override { return 1; }
+    int ColumnWidth(int) const override { return 720; }
+    bool Enabled() const override { return true; }
+    void SetEnabled(bool) override {}
+    void ZOrder(int) override {}
+    int WindowState() const override { return 0; }
+    void SetWindowState(int) override {}
+    void SetMousePointer(int) override {}
+    int Height() const override { return 6000; }
+    void ShowStrumMarker(bool) override {}
+    void PlayerStopped() override {}
+    SequenceClass& sequence;
+};
+
+TEST_F(OutputTest, InTheSequencerEveryCellIsPrintedWithItsChordsName) {
+    AppContext& ctx = program->Context();
+    auto& sequence = ctx.Get<SequenceClass>();
+    ctx.Dispatcher().RegisterTaskFactory(
+        kTaskSequencer, [&sequence] { return std::make_shared<GridSequencer>(sequence); });
+    // Three stored chords: G, Em and C.
+    ChordObject& chords = ctx.Get<ChordObject>();
+    const std::pair<int, const char*> stored[] = {{11, "maj"}, {8, "m"}, {4, "maj7"}};
+    for (int slot = 1; slot <= 3; ++slot) {
+        ChordRecord& r = chords.Record(slot);
+        r.Root = static_cast<int16_t>(stored[slot - 1].first);
+        r.SetName(stored[slot - 1].second);
+        r.Mute = {0, 0, 0, 0, 0, 0, 0};
+    }
+    chords.LastChord = 3;
+    chords.SetCount(3);
+    Form().SSTab1->setCurrentIndex(4);
+    ASSERT_TRUE(sequence.Active) << dialogs.CallsText();
+    // 30 cells at 10 columns, chords G Em C in turn; cell 14 empty.
+    sequence.SongName = "Lesson 1";
+    sequence.SetPointer(30);
+    for (int n = 1; n <= 30; ++n) sequence.Cells()[n] = {int16_t((n - 1) % 3 + 1), 0, 27};
+    sequence.Cells()[14].Limit = 0;
+    sequence.Last = 30;
+
+    const auto pdf = home.file("sequence.pdf");
+    dialogs.AnswerSaveFile(pdf.string());
+    Form().PdfM->trigger();
+    std::map<std::string, int> seen;
+    for (const Word& w : PdfWords(pdf)) ++seen[w.text];
+    // Cell 14 would have held chord 2.
+    EXPECT_EQ(seen["Gmaj"], 10);
+    EXPECT_EQ(seen["Em"], 9);
+    EXPECT_EQ(seen["Cmaj7"], 10);
+    EXPECT_EQ(seen["Lesson"], 1);
+    EXPECT_EQ(OutputMode(), 0);
+}
+
+}  // namespace
+}  // namespace tonevane
