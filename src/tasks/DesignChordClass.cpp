@@ -40,7 +40,6 @@ void ChordTaskTip(MainWindowPort& window, TaskControl control, bool withBacker, 
 }
 
 void DesignChordClass::Exec() {
-    ChordTaskWindows& windows = m_env.Windows();
     switch (m_env.PendingCommand()) {
         case kCodeEnterTask:
             Initialize();
@@ -68,7 +67,6 @@ void DesignChordClass::Exec() {
 }
 
 void DesignChordClass::Initialize() {
-    ChordTaskWindows& windows = m_env.Windows();
     GUIClass& gui = m_env.Window();
     m_env.MakeWorkingChordCurrent();
     m_env.Window().SetSaverCaption(Text(127));

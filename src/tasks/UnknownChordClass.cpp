@@ -16,7 +16,6 @@
 namespace tonevane {
 
 void UnknownChordClass::Exec() {
-    ChordTaskWindows& windows = m_env.Windows();
     switch (m_env.PendingCommand()) {
         case kCodeEnterTask:
             Initialize();
@@ -50,7 +49,6 @@ void UnknownChordClass::Exec() {
 }
 
 void UnknownChordClass::Initialize() {
-    ChordTaskWindows& windows = m_env.Windows();
     GUIClass& gui = m_env.Window();
     m_env.Window().SetList1Yellow();
     m_env.MakeWorkingChordCurrent();

@@ -51,7 +51,7 @@ class WideScreenTest : public ::testing::TestWithParam<bool> {
     ScopedDialogService service{dialogs};
     std::unique_ptr<Program> program;
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    const ScreenScale scale{screen.width(), screen.height()};
+    const ScreenScale scale{double(screen.width()), double(screen.height())};
 };
 
 TEST_P(WideScreenTest, SpareWidthGoesToTheTutorialBoxAndTheDiagrams) {

@@ -115,7 +115,7 @@ TEST(LineText, LinesEndInCrLfOrLfAndAByteOrderMarkIsSkipped) {
     out.Text("");
     ASSERT_EQ(out.Data(), "Blues in A, \"slow\"\r\n 3 \r\n\r\n");
     ASSERT_EQ(out.Lines(), 3);
-    for (const std::string file : {out.Data(), std::string("\xEF\xBB\xBF") + out.Data(),
+    for (const std::string& file : {out.Data(), std::string("\xEF\xBB\xBF") + out.Data(),
                                    std::string("Blues in A, \"slow\"\n 3 \n\n"),
                                    std::string("Blues in A, \"slow\"\r\n3\n\r\n")}) {
         LineReader in(file);

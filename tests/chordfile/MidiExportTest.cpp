@@ -124,7 +124,9 @@ TEST(MidiExport, ALessonReadBackHasTheNotesAndTimesOfOnePassOfTheProgramsLog) {
             ASSERT_EQ(std::sscanf(line.c_str(), "%15s %d %lf", kind, &key, &msec), 3) << line;
             if (std::string(kind) == "on") file.push_back({key, msec});
             if (std::string(kind) == "off") ++offs;
-            if (std::string(kind) == "program") EXPECT_EQ(key, 25);
+            if (std::string(kind) == "program") {
+                EXPECT_EQ(key, 25);
+            }
         }
         ASSERT_GT(file.size(), 50u) << lesson;
         EXPECT_EQ(offs, static_cast<int>(file.size())) << "every note ends";

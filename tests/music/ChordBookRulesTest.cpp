@@ -139,7 +139,9 @@ TEST(ShippedChordBook, EveryPictureOfEveryRootKeepsTheRules) {
         const bool flat = f.text.find("a second finger flat") != std::string::npos;
         const bool withoutFifth = f.text.find("without the fifth") != std::string::npos;
         EXPECT_TRUE(flat || withoutFifth) << f.text;
-        if (withoutFifth) EXPECT_GE(NoteCount(types[f.typeIndex].mask), 4) << f.text;
+        if (withoutFifth) {
+            EXPECT_GE(NoteCount(types[f.typeIndex].mask), 4) << f.text;
+        }
         ++(types[f.typeIndex].mask == kSecondBarreMask ? augmentedNotes : otherNotes);
     }
     // Exceptions stay exceptions: the augmented 7#9 needs its second finger in some of its 60

@@ -353,7 +353,9 @@ TEST(SequenceOutputTest, ALongSequenceRunsOverPagesWithEveryCellOnceAndTheHeadin
             // Nothing runs off the page.
             for (const OutputDiagram& d : ItemsOf<OutputDiagram>(page)) {
                 EXPECT_LE(d.x + d.width, page.width + 1e-6);
-                if (c.pageHeight > 1) EXPECT_LE(d.y + d.height, page.height + 1e-6);
+                if (c.pageHeight > 1) {
+                    EXPECT_LE(d.y + d.height, page.height + 1e-6);
+                }
             }
         }
         for (int n = 1; n <= c.cells; ++n) EXPECT_EQ(seen["cell" + std::to_string(n)], 1) << n;

@@ -80,7 +80,9 @@ TEST(SynthClockMapTest, LostSoundIsFollowedAtTheSlewWithoutMovingPlacedNotes) {
         const double placed = device.Place(due);
         largestStep = std::max(largestStep, std::abs(placed - previous - 250));
         previous = placed;
-        if (due < 2700) EXPECT_NEAR(placed, device.Paced(due), 0.01) << "due " << due;
+        if (due < 2700) {
+            EXPECT_NEAR(placed, device.Paced(due), 0.01) << "due " << due;
+        }
     }
     // Notes 250 ms apart keep their spacing to the slew (1 ms at 4 ms a second) ...
     EXPECT_GT(largestStep, 0.5);

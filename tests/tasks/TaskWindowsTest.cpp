@@ -180,7 +180,9 @@ TEST(ChordGraphicsPixels, TheBaseFretNumberCoversNoMark) {
                     EXPECT_TRUE(
                         noRedIn(c.x - c.radius, c.y - c.radius, c.x + c.radius, c.y + c.radius))
                         << what;
-                    if (!c.hollow) EXPECT_TRUE(IsBlack(colour(c.x, c.y))) << what;
+                    if (!c.hollow) {
+                        EXPECT_TRUE(IsBlack(colour(c.x, c.y))) << what;
+                    }
                     // Inside the grid: above the line that closes the fourth fret space.
                     EXPECT_LE(c.y + c.radius, layout.D() + 4 * layout.F()) << what;
                 }
