@@ -203,6 +203,29 @@ const Entry* Find(const ParsedFile* file, const std::string& section, const std:
 
 bool HasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
 
+// A line break or a bracket/equals sign in a name would write lines that read back as something
+// else; such a write is refused rather than corrupting the file.
+bool WritableSectionName(const std::string& section) {
+    const std::string name = TrimBlanks(section);
+    return !name.empty() && !HasLineBreak(section) && name.find(']') == std::string::npos;
+}
+
+bool WritableEntry(const std::string& key, const std::string& value) {
+    const std::string name = TrimBlanks(key);
+    return !name.empty() && !HasLineBreak(key) && !HasLineBreak(value) &&
+           name.find('=') == std::string::npos && name.front() != '[' && name.front() != ';' &&
+           name.front() != '#';
+}
+
+// The file's bytes before a rewrite; a missing file is empty. A file that is there but cannot be
+// read (or is not a regular file) is never overwritten.
+bool ReadForWriting(const std::string& file, std::string& bytes) {
+    bytes.clear();
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0) return ReadAll(file, bytes);
+    return errno == ENOENT;
+}
+
 // Windows-1252 0x80..0x9F; the rest of the upper half is Latin-1.
 const char16_t kCp1252High[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
@@ -320,22 +343,10 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
                                const std::string& value, const std::string& file) {
     const std::string sectionName = TrimBlanks(section);
     const std::string keyName = TrimBlanks(key);
-    // A line break or a bracket/equals sign in a name would write lines that read back as
-    // something else; such a write is refused rather than corrupting the file.
-    if (sectionName.empty() || keyName.empty() || HasLineBreak(section) || HasLineBreak(key) ||
-        HasLineBreak(value) || sectionName.find(']') != std::string::npos ||
-        keyName.find('=') != std::string::npos || keyName.front() == '[' ||
-        keyName.front() == ';' || keyName.front() == '#') {
-        return false;
-    }
+    if (!WritableSectionName(section) || !WritableEntry(key, value)) return false;
 
     std::string bytes;
-    struct stat st {};
-    if (::stat(file.c_str(), &st) == 0) {
-        if (!ReadAll(file, bytes)) return false;  // there but unreadable: never overwrite it
-    } else if (errno != ENOENT) {
-        return false;
-    }
+    if (!ReadForWriting(file, bytes)) return false;
 
     // Keep the file's own line ends.
     const bool crlf = bytes.find("\r\n") != std::string::npos;
@@ -387,6 +398,58 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     std::string out;
     for (const std::string& line : lines) out += line + eol;
     bool ok = WriteFileAtomically(file, out);
+    Cache().Forget(file);
+    return ok;
+}
+
+bool WritePrivateProfileSection(const std::string& section, const ProfileEntries& entries,
+                                const std::string& file) {
+    if (!WritableSectionName(section)) return false;
+    for (const auto& [key, value] : entries) {
+        if (!WritableEntry(key, value)) return false;
+    }
+    std::string bytes;
+    if (!ReadForWriting(file, bytes)) return false;
+    const bool crlf = bytes.find("\r\n") != std::string::npos;
+    const std::string eol = crlf ? "\r\n" : "\n";
+    std::vector<std::string> lines = SplitLines(bytes);
+    const std::string sectionName = TrimBlanks(section);
+    const std::string wanted = Lower(sectionName);
+
+    // Every block of that section goes (a repeated section adds to the first, so its keys would
+    // come back); the blank lines after a block stay to keep the sections apart.
+    std::vector<std::string> kept;
+    long insertAt = -1;
+    for (size_t i = 0; i < lines.size();) {
+        std::string name;
+        if (!SectionLine(TrimBlanks(DecodeText(lines[i])), name) || Lower(name) != wanted) {
+            kept.push_back(std::move(lines[i]));
+            ++i;
+            continue;
+        }
+        if (insertAt < 0) insertAt = static_cast<long>(kept.size());
+        size_t next = i + 1;
+        size_t lastFilled = i;
+        for (; next < lines.size(); ++next) {
+            const std::string line = TrimBlanks(DecodeText(lines[next]));
+            if (SectionLine(line, name)) break;
+            if (!line.empty()) lastFilled = next;
+        }
+        for (size_t k = lastFilled + 1; k < next; ++k) kept.push_back(std::move(lines[k]));
+        i = next;
+    }
+    std::vector<std::string> block;
+    block.push_back("[" + sectionName + "]");
+    for (const auto& [key, value] : entries) block.push_back(TrimBlanks(key) + "=" + value);
+    if (insertAt < 0) {
+        if (!kept.empty() && !TrimBlanks(kept.back()).empty()) kept.push_back("");
+        insertAt = static_cast<long>(kept.size());
+    }
+    kept.insert(kept.begin() + insertAt, block.begin(), block.end());
+
+    std::string out;
+    for (const std::string& line : kept) out += line + eol;
+    const bool ok = WriteFileAtomically(file, out);
     Cache().Forget(file);
     return ok;
 }

@@ -3,6 +3,7 @@
 // PATCH.INI. Section and key names match regardless of case and surrounding blanks; values come
 // back trimmed and cut to 254 characters; a missing or unreadable file reads as empty.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tonevane {
@@ -23,6 +24,16 @@ std::vector<std::string> GetPrivateProfileKeys(const std::string& section, const
 // intact) when it cannot be written.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& file);
+
+// The key = value pairs of one section, in the order they are written.
+using ProfileEntries = std::vector<std::pair<std::string, std::string>>;
+
+// Replaces the whole of section with entries in one atomic rewrite: every old key of the
+// section goes, and a reader sees either the old section or the new one, never a mix. The
+// section keeps its place (a new one goes at the end); every other line stays. False (the old
+// file intact) when a name or value cannot be written or the file cannot be.
+bool WritePrivateProfileSection(const std::string& section, const ProfileEntries& entries,
+                                const std::string& file);
 
 // The leading number of a text: optional blanks, sign, digits. "12abc" -> 12, "x" -> 0.
 long LeadingNumber(const std::string& text);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/AsciiText.h"
 #include "base/PrivateProfile.h"
 #include "base/TrimAtNull.h"
 
@@ -160,10 +161,28 @@ std::vector<std::pair<std::string, std::string>> FormatStrumRecord(const StrumRe
     return keys;
 }
 
-bool WriteStrumRecord(const std::string& file, int number, const StrumRecord& record) {
-    const std::string section = std::to_string(number);
-    for (const auto& [key, value] : FormatStrumRecord(record)) {
-        if (!WritePrivateProfileString(section, key, value, file)) return false;
+std::string StrumRecordProblem(const StrumRecord& record) {
+    for (std::size_t k = 0; k < record.Riffs.size(); ++k) {
+        const int picks = record.Riffs[k].Picks();
+        if (picks > kMostPicksInARiff) {
+            return "Riff " + std::to_string(k + 1) + " of \"" + Trim(record.Title) + "\" has " +
+                   std::to_string(picks) + " picks; a strum file holds at most " +
+                   std::to_string(kMostPicksInARiff) + " picks in a riff.";
+        }
+    }
+    return "";
+}
+
+bool WriteStrumRecord(const std::string& file, int number, const StrumRecord& record,
+                      std::string* why) {
+    const std::string problem = StrumRecordProblem(record);
+    if (!problem.empty()) {
+        if (why) *why = problem;
+        return false;
+    }
+    if (!WritePrivateProfileSection(std::to_string(number), FormatStrumRecord(record), file)) {
+        if (why) *why = "The strum could not be saved in " + file + ".";
+        return false;
     }
     return true;
 }

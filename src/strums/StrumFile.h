@@ -12,8 +12,9 @@
 namespace tonevane {
 
 constexpr int kLargestSavedDelay = 999;
-// A profile value is cut to 254 characters: 127 one-character string fields and their commas.
-constexpr long kMostPicksInARiff = 127;
+// A profile value is cut to 254 characters, and the widest field, a delay of 3 characters and
+// its comma, fits 63 times.
+constexpr long kMostPicksInARiff = 63;
 
 // One riff as it stands in the file, in file units (before attack and tempo scaling).
 struct StrumRiff {
@@ -59,9 +60,14 @@ StrumRecord ReadStrumRecord(const std::string& file, int number);
 // to whole units and held to 0..999; volumes to tenths in 0..1.
 std::vector<std::pair<std::string, std::string>> FormatStrumRecord(const StrumRecord& record);
 
-// Writes section number of file (each key through the atomic profile writer). False when the
-// file cannot be written.
-bool WriteStrumRecord(const std::string& file, int number, const StrumRecord& record);
+// Why record cannot be saved (a riff with more picks than a value holds); empty when it can.
+std::string StrumRecordProblem(const StrumRecord& record);
+
+// Writes section number of file in one atomic rewrite, so the file holds either the old record
+// or the new one. False when the record cannot be saved (the reason in why) or the file cannot
+// be written.
+bool WriteStrumRecord(const std::string& file, int number, const StrumRecord& record,
+                      std::string* why = nullptr);
 bool WriteStrumCount(const std::string& file, int count);
 
 }  // namespace tonevane

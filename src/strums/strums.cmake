@@ -8,6 +8,8 @@ tonevane_core_library(tv_strums
         ${CMAKE_CURRENT_LIST_DIR}/StrumPanelController.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StrumFileCheck.cpp
         ${CMAKE_CURRENT_LIST_DIR}/SequenceStrumPlacement.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/StrumEditorModel.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/StrumEditorController.cpp
     DEPS tv_base tv_sequence)
 
 tonevane_qt_library(tv_strums_ui

@@ -31,7 +31,7 @@ TEST(StrumDamagedFile, CountsBeyondTheKeysAndFieldsReadAsWhatTheFileCanHold) {
     // The written picks still read as they stand.
     EXPECT_EQ(record.Riffs[0].Strings[5], 6);
     EXPECT_DOUBLE_EQ(record.Riffs[0].Delays[0], 10);
-    for (const StrumRiff& riff : record.Riffs) EXPECT_LE(riff.Picks(), 127);
+    for (const StrumRiff& riff : record.Riffs) EXPECT_LE(riff.Picks(), kMostPicksInARiff);
     EXPECT_EQ(record.Strings, record.CountElements());
 }
 
@@ -54,7 +54,7 @@ TEST(StrumDamagedFile, TheCheckReportsAbsurdCountsOnceEach) {
         {"[Init]\nNumber= 1\n[0]\nTitle=One\nIndent= 1\nAttack= 64\nStrings= 2\n"
          "Riffs= 1\nRiffStrings1= 100000000\n" +
              onePick,
-         "[0] RiffStrings1: 100000000 picks are more than a value can hold (127)"},
+         "[0] RiffStrings1: 100000000 picks are more than a value can hold (63)"},
     };
     int n = 0;
     for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -144,6 +145,46 @@ TEST(StrumFile, SavingHoldsDelaysAndVolumesToWhatTheFieldsCarry) {
     EXPECT_EQ(back.Riffs[0].Delays, (std::vector<double>{999, 10, 0}));
     EXPECT_EQ(back.Riffs[0].Volumes, (std::vector<double>{1, 0.5, 0}));
     EXPECT_DOUBLE_EQ(back.Riffs[0].Interval, 1536);
+}
+
+TEST(StrumFile, ARecordIsSavedWholeOrRefusedWithTheReason) {
+    auto recordOf = [](const std::vector<int>& picksPerRiff) {
+        StrumRecord record;
+        record.Title = "Long riff";
+        for (int picks : picksPerRiff) {
+            StrumRiff riff;
+            for (int i = 0; i < picks; ++i) {
+                riff.Strings.push_back(1 + i % 6);
+                riff.Delays.push_back(999);
+                riff.Volumes.push_back(0.5);
+            }
+            record.Riffs.push_back(riff);
+        }
+        record.Strings = record.CountElements();
+        return record;
+    };
+    test::TempDir dir;
+    const std::string file = (dir.path() / "CUSTOM.INI").string();
+    // The most picks a riff may have survive a save, their widest delays included.
+    const StrumRecord longest = recordOf({static_cast<int>(kMostPicksInARiff), 2});
+    ASSERT_TRUE(WriteStrumRecord(file, 3, longest));
+    EXPECT_EQ(ReadStrumRecord(file, 3), longest);
+
+    // One more is refused with a message, and the saved record stays as it was.
+    std::string why;
+    EXPECT_FALSE(WriteStrumRecord(file, 3, recordOf({1, kMostPicksInARiff + 1}), &why));
+    EXPECT_EQ(why,
+              "Riff 2 of \"Long riff\" has 64 picks; a strum file holds at most 63 picks in a "
+              "riff.");
+    EXPECT_EQ(ReadStrumRecord(file, 3), longest);
+
+    // A shorter record leaves none of the old riffs' keys behind.
+    const StrumRecord shorter = recordOf({2});
+    ASSERT_TRUE(WriteStrumRecord(file, 3, shorter));
+    EXPECT_EQ(ReadStrumRecord(file, 3), shorter);
+    const auto keys = GetPrivateProfileKeys("3", file);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "RiffStrings2"), 0);
+    EXPECT_EQ(keys.size(), FormatStrumRecord(shorter).size());
 }
 
 TEST(StrumScaling, ABarLastsTheSameAtEveryAttackAndPickDelaysFollowIt) {
