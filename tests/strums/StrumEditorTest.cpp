@@ -44,11 +44,13 @@ std::string SectionText(const std::string& text, const std::string& section) {
     return out;
 }
 
-// Renames into a folder, counted from the kernel's own notices, so a count is what the disk saw.
+// Renames within a folder, counted from the kernel's own notices, so a count is what the disk saw.
+// Counted by the names moved away (every writer's temporary has a name of its own): the notices
+// of one name moved into again and again are merged while unread.
 class RenameCounter {
   public:
     explicit RenameCounter(const fs::path& folder) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        inotify_add_watch(m_fd, folder.c_str(), IN_MOVED_TO);
+        inotify_add_watch(m_fd, folder.c_str(), IN_MOVED_FROM);
     }
     ~RenameCounter() { ::close(m_fd); }
     int Take() {
@@ -59,7 +61,7 @@ class RenameCounter {
             if (n <= 0) break;
             for (ssize_t at = 0; at < n;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (event->mask & IN_MOVED_TO) ++count;
+                if (event->mask & IN_MOVED_FROM) ++count;
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
         }
@@ -237,20 +239,21 @@ TEST_F(StrumEditor, APickExactlyOnABarStartsTheRiffOfThatBar) {
 TEST_F(StrumEditor, ABarWithoutPicksJoinsTheRiffBeforeItAndEveryPickKeepsItsTime) {
     Customise(0);
     NewStrum("2");
-    // Bars at 768, 1536 and 2304, and bar 2's picks moved on into bar 3.
+    // Bars at 768, 1536 and 2304, and bar 2's picks moved on into bar 3, the first of them
+    // exactly on bar 2.
     editor.SelectBar(1);
     editor.DropBar(1, 2304);
     editor.AddIntervalClicked(10);
     editor.DropBar(1, 1536);
     ASSERT_EQ(editor.Model().Bars(), (std::vector<double>{768, 1536, 2304}));
-    for (int k = 0; k < 6; ++k) editor.DropPick(6, 1600 + k, 0);
+    for (int k = 0; k < 6; ++k) editor.DropPick(6, 1536 + 64 * (k > 0) + k, 0);
     const StrumRecord record = WorkingRecord();
     ASSERT_EQ(record.Riffs.size(), 2u);
     EXPECT_EQ(record.Riffs[0].Interval, 1536);
     EXPECT_EQ(record.Riffs[1].Interval, 768);
-    EXPECT_EQ(record.Riffs[1].Delays.front(), 64);
-    EXPECT_EQ(Played(), "1@10 2@10 3@10 4@10 5@10 6@10 |1@64 2@1 3@1 4@1 5@1 6@1 |");
-    EXPECT_EQ(editor.Model().Picks()[6].Position, 1600) << "read back where it was dropped";
+    EXPECT_EQ(record.Riffs[1].Delays.front(), 0);
+    EXPECT_EQ(Played(), "1@10 2@10 3@10 4@10 5@10 6@10 |1@0 2@65 3@1 4@1 5@1 6@1 |");
+    EXPECT_EQ(editor.Model().Picks()[7].Position, 1601) << "read back where it was dropped";
     EXPECT_EQ(editor.Model().Bars(), (std::vector<double>{768, 1536, 2304}));
 }
 
