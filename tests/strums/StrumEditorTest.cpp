@@ -16,6 +16,7 @@
 #include "base/ScriptedDialogs.h"
 #include "base/StringTable.h"
 #include "strums/StrumEditorController.h"
+#include "strums/StrumEditorGeometry.h"
 #include "strums/StrumFile.h"
 #include "strums/StrumPanelController.h"
 #include "support/TestHome.h"
@@ -528,6 +529,50 @@ TEST(StrumEditorTitle, KeepsThirtyCharactersAndNoControlCharacters) {
         {std::string(30, 'a') + "\xC3\xA9", std::string(30, 'a')},
     };
     for (const Case& c : cases) EXPECT_EQ(StrumEditorController::CleanTitle(c.typed), c.kept);
+}
+
+}  // namespace
+}  // namespace tonevane
+
+namespace tonevane {
+namespace {
+
+TEST(StrumEditorGeometry, MapsTimeBesideTheToolPanelAndDotsToTheNearestString) {
+    struct Case {
+        const char* what;
+        bool edit, left;
+        double drawLeft, drawRight;
+    };
+    // 1000 pixels at 15 twips a pixel: the tool panel is 103 pixels wide, the margin 6.67.
+    const Case cases[] = {
+        {"practice", false, false, 0, 1000},
+        {"edit, right-handed", true, false, 103, 1000},
+        {"edit, left-handed", true, true, 0, 897},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StrumEditorFrame frame{1000, 200, 15, c.edit, c.left, 40, 30};
+        const StrumEditorGeometry g(frame);
+        EXPECT_DOUBLE_EQ(g.DrawLeft(), c.drawLeft);
+        EXPECT_DOUBLE_EQ(g.DrawRight(), c.drawRight);
+        EXPECT_DOUBLE_EQ(g.X(0), c.drawLeft);
+        EXPECT_NEAR(g.X(1536), c.drawRight - 100 / 15.0, 1e-9);
+        EXPECT_NEAR(g.Units(g.X(777)), 777, 1e-9);
+        EXPECT_NEAR(g.GridX(16), g.X(768), 1e-9) << "a grid line every 48 units";
+    }
+    const StrumEditorGeometry g(StrumEditorFrame{1000, 200, 15, true, false, 40, 30});
+    const std::pair<double, int> strings[] = {{40, 6},  {54, 6},  {56, 5},
+                                              {190, 1}, {-50, 6}, {500, 1}};
+    for (const auto& [y, s] : strings) EXPECT_EQ(g.StringAt(y), s) << "y " << y;
+    EXPECT_DOUBLE_EQ(g.StringY(1), 40 + 5 * 30);
+    // Two dots on one spot: the one drawn last is the one taken hold of.
+    const std::vector<EditorPick> picks = {{100, 1, 3}, {100, 1, 3}};
+    const auto box = g.DotBox(100, 3);
+    EXPECT_EQ(g.PickAt(picks, box.left + 1, box.top + 1), 1);
+    EXPECT_EQ(g.PickAt(picks, box.left - 1, box.top + 1), -1);
+    EXPECT_EQ(g.BarAt({768, 1536}, g.X(1536) + 1, g.StringY(3)), 1);
+    EXPECT_DOUBLE_EQ(StrumEditorGeometry::ScrollRangeUnits(1536), 96);
+    EXPECT_DOUBLE_EQ(StrumEditorGeometry::ScrollRangeUnits(768), 0);
 }
 
 }  // namespace
