@@ -47,3 +47,15 @@ function(tonevane_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
     add_dependencies(${name} program_data)
 endfunction()
+
+# tonevane_pieces()
+#   Includes every .cmake file of the calling folder, in name order: each piece of a folder
+#   declares its libraries or tests in a file of its own. A macro, so the pieces run in the
+#   folder's own scope.
+macro(tonevane_pieces)
+    file(GLOB tonevane_folder_pieces ${CMAKE_CURRENT_SOURCE_DIR}/*.cmake)
+    list(SORT tonevane_folder_pieces)
+    foreach(tonevane_piece IN LISTS tonevane_folder_pieces)
+        include(${tonevane_piece})
+    endforeach()
+endmacro()

@@ -21,6 +21,7 @@
 #include "platform/Artwork.h"
 #include "platform/Panel3D.h"
 #include "platform/ScreenScaling.h"
+#include "app/SpareWidth.h"
 
 namespace tonevane {
 
@@ -40,6 +41,8 @@ constexpr int kPicture3Top = 300;
 constexpr int kPicture3Width = 150;
 constexpr int kPicture3Height = 2900;
 constexpr int kTunerPanelTwips = 2700;
+// The design width of the task page SSPanel4: the width a 4:3 screen gives it.
+constexpr int kTaskPageTwips = 11880;
 
 // Design geometry in twips; ResizeControlsOn scales it to the screen later.
 void Design(QWidget* w, int left, int top, int width, int height) {
@@ -248,10 +251,10 @@ void MDIForm1::BuildTaskPanel() {
     SSTab1->setExpanding(true);
     SSTab1->setDrawBase(false);
     SSTab1->setFont(ArialFont(8.25, true));
-    Design(SSTab1, 60, 45, 11880, 345);
+    Design(SSTab1, 60, 45, kTaskPageTwips, 345);
     SSPanel4 = new Panel3D(SSPanel2);
     SSPanel4->setObjectName("SSPanel4");
-    Design(SSPanel4, 60, 390, 11880, 1680);
+    Design(SSPanel4, 60, 390, kTaskPageTwips, 1680);
 
     Label2 = new QPlainTextEdit(SSPanel4);
     Label2->setObjectName("Label2");
@@ -633,6 +636,13 @@ QPixmap MDIForm1::RootPicture(int index) const {
     return pm;
 }
 
+void MDIForm1::ClearChordHeading() {
+    Image1->hide();
+    Panel3D3->SetCaption(QString());
+    Label3->setText(QString());
+    for (auto* d : Shape1) d->hide();
+}
+
 void MDIForm1::WriteNotes(bool known) {
     auto& chords = m_ctx.Get<ChordObject>();
     const auto& filer = m_ctx.Get<ChordFiler>();
@@ -669,6 +679,8 @@ void MDIForm1::ScaleControls(const ScreenScale& scale) {
     m_scale = scale;
     if (scale.X() != 1 || scale.Y() != 1) {
         for (QWidget* panel : {SSPanel1, SSPanel2, Picture4}) ResizeControlsOn(panel, scale);
+        // The task panel's controls are at their scaled design places again.
+        m_tutorialExtra = m_diagramsExtra = 0;
     }
     LayoutPanels();
 }
@@ -691,6 +703,7 @@ void MDIForm1::LayoutPanels() {
     Panel3D3->resize(std::max(px(3225), W - Panel3D3->x() - px(150)), Panel3D3->height());
     SSTab1->resize(W - 2 * margin, SSTab1->height());
     SSPanel4->resize(W - 2 * margin, SSPanel4->height());
+    WidenTaskPanel();
     Label1->resize(std::max(px(3135), SSPanel4->width() - Label1->x() - px(240)), Label1->height());
     const int midTop = h1 + h2;
     const int midH = std::max(0, H - h1 - h2 - hb);
@@ -733,6 +746,25 @@ void MDIForm1::LayoutPanels() {
     if (QWidget* strip = Picture2->findChild<QWidget*>("StoredStrip", Qt::FindDirectChildrenOnly))
         strip->setGeometry(0, 0, Picture2->width(), Picture2->height());
     if (m_hooks.clientResized) m_hooks.clientResized();
+}
+
+void MDIForm1::WidenTaskPanel() {
+    const int spare =
+        SSPanel4->width() - int(std::lround(TwipsToPixels(kTaskPageTwips) * m_scale.X()));
+    const int diagramsWidth = Panel3d4->width() - m_diagramsExtra;
+    const SpareWidthShares shares = ShareSpareWidth(spare, diagramsWidth, Panel3d4->height());
+    const int shift = shares.tutorial + shares.diagrams - m_tutorialExtra - m_diagramsExtra;
+    const int tutorialGrowth = shares.tutorial - m_tutorialExtra;
+    const int diagramsGrowth = shares.diagrams - m_diagramsExtra;
+    if (shift == 0 && tutorialGrowth == 0) return;
+    Label2->resize(Label2->width() + tutorialGrowth, Label2->height());
+    for (QWidget* w : {Panel3d4, static_cast<QWidget*>(List1)})
+        w->setGeometry(w->x() + tutorialGrowth, w->y(), w->width() + diagramsGrowth, w->height());
+    for (QWidget* w : std::initializer_list<QWidget*>{DeleteAll, Deleter, Backer, StrummerButton,
+                                                      Saver, Sound, Label1, Frame3d4})
+        w->move(w->x() + shift, w->y());
+    m_tutorialExtra = shares.tutorial;
+    m_diagramsExtra = shares.diagrams;
 }
 
 void MDIForm1::UpdateLabel3Visibility() {
@@ -956,8 +988,9 @@ void MDIForm1::EnableRootChoice(bool on) {
     auto& chords = m_ctx.Get<ChordObject>();
     if (chords.Root() == 0) chords.SetRoot(1);
     RootGroup->SetAllowAllUp(true);
-    const int root = chords.Root();
-    if (root >= 1 && root <= 12) GroupPush3D1[root - 1]->SetValueQuietly(false);
+    // The button that is down is released, whichever it is: the current record may already be
+    // another chord (a stored one) whose root is not the button left pressed.
+    RootGroup->ReleaseAll();
     RootGroup->SetAllowAllUp(!on);
     QCoreApplication::processEvents();
     for (auto* b : GroupPush3D1) b->setEnabled(on);

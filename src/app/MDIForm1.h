@@ -125,6 +125,8 @@ class MDIForm1 : public QMainWindow,
 
     // --- operations ---
     void WriteNotes(bool known) override;  // also the chord store's listener call
+    // Blanks what WriteNotes shows (root picture, chord-type caption, heading, colour dots).
+    void ClearChordHeading();
     int16_t SavedTuning(int i) const { return m_savedTuning.at(i); }
     void SetSavedTuning(int i, int16_t v) { m_savedTuning.at(i) = v; }
     void Panel3D3_Click();
@@ -215,6 +217,8 @@ class MDIForm1 : public QMainWindow,
     void ContextTip(QWidget* w, TaskControl control, int index = 0);
     QPixmap RootPicture(int index) const;
     void UpdateLabel3Visibility();
+    // On screens wider than 4:3: the spare width to the tutorial box and the chord diagrams.
+    void WidenTaskPanel();
 
     AppContext& m_ctx;
     MainWindowHooks m_hooks;
@@ -229,6 +233,8 @@ class MDIForm1 : public QMainWindow,
     // The fretboard's own help context (set with the main window's unless the sequencer runs).
     int m_fretboardHelpContext = 0;
     ScreenScale m_scale;
+    // What WidenTaskPanel has added to the scaled design geometry.
+    int m_tutorialExtra = 0, m_diagramsExtra = 0;
     QWidget* m_strumPanel = nullptr;
     QWidget* m_tunerPanel = nullptr;
     std::array<bool, 7> m_lineVisible{};

@@ -283,7 +283,7 @@ void Program::WireHooks() {
                 new MIDI(m_ctx.Get<MCI>(), m_sound->settings, *m_sound, m_form.get(), face);
             m_sound->dialog->setAttribute(Qt::WA_DeleteOnClose);
         }
-        m_sound->dialog->Open();
+        m_sound->dialog->Open(m_form->ClientArea);
     };
     m_form->HoldUnwiredCommands();
 }
@@ -432,7 +432,14 @@ void Program::HideSplash() {
 void Program::SelectFirstStrum() { m_strums->SelectFirstStrum(); }
 void Program::SetStrumTempo() { m_strums->SetStrumTempo(); }
 void Program::SelectStandardTuning() {
+    // Selecting the tuning runs the tuner, which puts its own tips in the tutorial box and its
+    // chord in the heading. Neither is meant for the user at start-up: nothing is painted
+    // meanwhile, and the window is left as it was, with no chord until the first task's.
+    m_form->setUpdatesEnabled(false);
     m_tuner->SelectStandardTuning();
+    m_form->ClearChordHeading();
+    ShowTutorial(304);
+    m_form->setUpdatesEnabled(true);
     UpdateTitle();
 }
 

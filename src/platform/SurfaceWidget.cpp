@@ -63,6 +63,9 @@ void SurfaceWidget::FollowSize() {
 }
 
 Surface& SurfaceWidget::surface() {
+    // A hidden widget gets no resize event, yet may be drawn into (the fretboard is drawn while
+    // hidden): it is drawn at the screen's ratio from the start, never enlarged later.
+    FollowDevicePixelRatio();
     FollowSize();
     return *m_surface;
 }

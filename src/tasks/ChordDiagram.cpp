@@ -41,13 +41,11 @@ DiagramLayout::DiagramLayout(double scaleWidth, double scaleHeight)
 
 std::vector<DiagramLine> DiagramLayout::GridLines() const {
     std::vector<DiagramLine> lines;
-    for (int i = 0; i < 6; ++i) {
-        const double x = X0() + S() * i;
-        lines.push_back({x, 0, x, m_h});
-    }
-    for (int k = 0; k < 4; ++k) {
+    const double bottom = D() + 4 * F();
+    for (int s = 1; s <= 6; ++s) lines.push_back({StringX(s), 0, StringX(s), bottom});
+    for (int k = 0; k <= 4; ++k) {
         const double y = D() + F() * k;
-        lines.push_back({X0(), y, m_w - X0(), y});
+        lines.push_back({StringX(1), y, StringX(6), y});
     }
     return lines;
 }

@@ -35,25 +35,31 @@ struct DiagramCircle {
     bool hollow;  // an open string on the nut line
 };
 
-// Measures of one picture, taken from the inner size of Picture1(0) in twips.
+// Measures of one picture, taken from the inner size of Picture1(0) in twips. The base-fret
+// number has a column of its own at string 1's side (Margin() wide), so it never covers a
+// dot, circle or stroke; the grid of six strings and four closed fret spaces takes the rest.
 class DiagramLayout {
   public:
     DiagramLayout(double scaleWidth, double scaleHeight);
 
     double W() const { return m_w; }
     double H() const { return m_h; }
-    double S() const { return m_w / 6; }
-    double X0() const { return S() / 2; }
+    double Margin() const { return m_w * kMarginShare; }
+    double S() const { return (m_w - Margin()) / 6; }
+    double X0() const { return Margin() + S() / 2; }
     double D() const { return S() / 3; }
-    double F() const { return m_h / 4; }
+    // The fourth fret space ends half a dot's radius above the bottom edge, so a dot in it
+    // lies inside the grid.
+    double F() const { return (m_h - 1.5 * D()) / 4; }
     double StringX(int string) const { return X0() + S() * (string - 1); }
     // x on the picture: mirrored (x from W at the left to 0 at the right) for the left hand.
     double ScreenX(double x, bool leftHanded) const { return leftHanded ? m_w - x : x; }
 
-    // The six string lines and the four fret lines (the first is the nut line).
+    // The six string lines and the five fret lines (the first is the nut line).
     std::vector<DiagramLine> GridLines() const;
 
   private:
+    static constexpr double kMarginShare = 0.22;
     double m_w;
     double m_h;
 };

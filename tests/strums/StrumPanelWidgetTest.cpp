@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QThread>
 #include <QTreeWidgetItemIterator>
 
@@ -55,7 +58,8 @@ TEST_F(StrumPanelWindow, ShowsTheOutlineInGroupsWithTheSelectedStrum) {
     EXPECT_EQ(head->child(1)->text(0), "Gamma");
     EXPECT_EQ(panel.Outline1->currentItem(), head);
     EXPECT_EQ(panel.HScroll1->value(), 20);
-    EXPECT_EQ(panel.HScroll2->value(), 64);
+    EXPECT_EQ(controller.HScroll2(), 64);
+    EXPECT_EQ(panel.HScroll2->value(), -64) << "the bar holds the attack negated";
     EXPECT_EQ(panel.Combo2->count(), 4);
     EXPECT_EQ(panel.Combo2->itemText(3).toStdString(), Text(362));
     EXPECT_EQ(panel.SSCommand1->text().toStdString(), Text(201));
@@ -65,12 +69,12 @@ TEST_F(StrumPanelWindow, ShowsTheOutlineInGroupsWithTheSelectedStrum) {
 TEST_F(StrumPanelWindow, ChoosingAnOutlineItemAppliesItsStrumAndAttack) {
     panel.Outline1->setCurrentItem(panel.OutlineItem(2));
     EXPECT_EQ(host.picks->Entries().at(host.picks->CurrentStrum).ListPosition, 2);
-    EXPECT_EQ(panel.HScroll2->value(), 128);
+    EXPECT_EQ(panel.HScroll2->value(), -128);
     EXPECT_EQ(controller.HScroll2(), 128);
 }
 
 TEST_F(StrumPanelWindow, MovingTheAttackBarRereadsOnceTheTimerFires) {
-    panel.HScroll2->setValue(32);
+    panel.HScroll2->setValue(-32);
     EXPECT_TRUE(panel.Timer3.isActive());
     EXPECT_NEAR(host.picks->Delay(0), 16, 1e-9);
     ASSERT_TRUE(RunUntil([&] { return !panel.Timer3.isActive(); }));
@@ -78,10 +82,76 @@ TEST_F(StrumPanelWindow, MovingTheAttackBarRereadsOnceTheTimerFires) {
     EXPECT_EQ(outline.ItemData(0), 32);
 }
 
-TEST_F(StrumPanelWindow, TheAttackBarRunsFrom128AtTheLeftTo1AtTheRight) {
-    EXPECT_TRUE(panel.HScroll2->invertedAppearance());
-    EXPECT_EQ(panel.HScroll2->minimum(), 1);
-    EXPECT_EQ(panel.HScroll2->maximum(), 128);
+// The style's view of a real scroll bar: where its arrows, trough and thumb are drawn.
+QRect PartOf(QScrollBar* bar, QStyle::SubControl part) {
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
+int ThumbCentre(QScrollBar* bar) { return PartOf(bar, QStyle::SC_ScrollBarSlider).center().x(); }
+
+void Mouse(QScrollBar* bar, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, bar->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(bar, &event);
+}
+
+// Presses and releases the left mouse button over a part of a real scroll bar, as a user would;
+// a trough click lands just beside the thumb, not at the trough's far end.
+void ClickOn(QScrollBar* bar, QStyle::SubControl part) {
+    const QRect thumb = PartOf(bar, QStyle::SC_ScrollBarSlider);
+    QPoint at = PartOf(bar, part).center();
+    if (part == QStyle::SC_ScrollBarAddPage) at.setX(thumb.right() + 3);
+    if (part == QStyle::SC_ScrollBarSubPage) at.setX(thumb.left() - 3);
+    Mouse(bar, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    Mouse(bar, QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
+
+// Every click moves the thumb towards the mouse; rightwards the attack falls by the bar's small
+// and large changes, leftwards it rises; the re-read strum's picks follow the attack.
+TEST_F(StrumPanelWindow, TheAttackBarMovesTowardsEachClickWith128AtTheLeft) {
+    struct Click {
+        QStyle::SubControl part;
+        int attack;
+        int direction;  // +1: the thumb moves right
+    };
+    const Click clicks[] = {
+        {QStyle::SC_ScrollBarAddLine, 56, +1}, {QStyle::SC_ScrollBarAddLine, 48, +1},
+        {QStyle::SC_ScrollBarAddPage, 32, +1}, {QStyle::SC_ScrollBarSubLine, 40, -1},
+        {QStyle::SC_ScrollBarSubPage, 56, -1},
+    };
+    QScrollBar* bar = panel.HScroll2;
+    for (const Click& click : clicks) {
+        const int before = ThumbCentre(bar);
+        ClickOn(bar, click.part);
+        EXPECT_EQ(controller.HScroll2(), click.attack) << "after clicking part " << click.part;
+        EXPECT_GT((ThumbCentre(bar) - before) * click.direction, 0)
+            << "thumb from " << before << " to " << ThumbCentre(bar);
+    }
+    ASSERT_TRUE(RunUntil([&] { return !panel.Timer3.isActive(); }));
+    // Attack 56 against the design 64: each pick comes 56/64 as far after the one before.
+    EXPECT_NEAR(host.picks->Delay(0), 16 * 56 / 64.0, 1e-9);
+
+    // Dragging the thumb follows the mouse to either end: 1 at the right, 128 at the left.
+    for (const auto& [toX, attack] : {std::pair{bar->width() - 1, 1}, std::pair{0, 128}}) {
+        const QPoint from(ThumbCentre(bar), bar->height() / 2), to(toX, bar->height() / 2);
+        Mouse(bar, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        Mouse(bar, QEvent::MouseMove, to, Qt::LeftButton);
+        Mouse(bar, QEvent::MouseButtonRelease, to, Qt::NoButton);
+        EXPECT_EQ(controller.HScroll2(), attack) << "dragged to x " << toX;
+    }
+}
+
+TEST_F(StrumPanelWindow, TheTempoBarAddsItsLargeChangeOnAPageStep) {
     panel.HScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(controller.HScroll1(), 28);
     EXPECT_DOUBLE_EQ(host.picks->Tempo(), 28 / 64.0);

@@ -52,6 +52,9 @@ TEST(ChordDiagram, FingerSpanQuestionOnlyForFiveFretsOrMore) {
     for (const Case& c : cases) EXPECT_EQ(FingerSpanTooLarge(Shape(c.frets), c.capo), c.asks);
 }
 
+// A 705 x 800 twip picture: the number's column is 0.22 x 705 = 155.1 wide, the strings stand
+// (705 - 155.1) / 6 = 91.65 apart from x = 155.1 + 45.825, dots have radius 91.65 / 3 = 30.55,
+// and the four fret spaces share 800 - 1.5 x 30.55 below the nut line: 188.54375 each.
 TEST(ChordDiagram, OpenEMajorDotsFromTheNut) {
     const DiagramLayout layout(705, 800);
     const DiagramDots dots = LayoutDots(layout, Shape({0, 2, 2, 1, 0, 0}), 0);
@@ -66,12 +69,14 @@ TEST(ChordDiagram, OpenEMajorDotsFromTheNut) {
     }
     // Strings 2 and 3 in the middle of the second space, string 4 of the first.
     EXPECT_FALSE(dots.circles[1].hollow);
-    EXPECT_DOUBLE_EQ(dots.circles[1].y, 2 * f + d - 100);
-    EXPECT_DOUBLE_EQ(dots.circles[2].y, 2 * f + d - 100);
-    EXPECT_DOUBLE_EQ(dots.circles[3].y, f + d - 100);
-    EXPECT_DOUBLE_EQ(dots.circles[0].x, layout.X0());
-    EXPECT_DOUBLE_EQ(dots.circles[5].x, layout.X0() + 5 * layout.S());
-    EXPECT_DOUBLE_EQ(dots.circles[0].radius, 705.0 / 18);
+    // Half a fret space above the fret line, rounded to whole twips: 94.
+    EXPECT_DOUBLE_EQ(f, 188.54375);
+    EXPECT_DOUBLE_EQ(dots.circles[1].y, 2 * f + d - 94);
+    EXPECT_DOUBLE_EQ(dots.circles[2].y, 2 * f + d - 94);
+    EXPECT_DOUBLE_EQ(dots.circles[3].y, f + d - 94);
+    EXPECT_DOUBLE_EQ(dots.circles[0].x, 200.925);
+    EXPECT_DOUBLE_EQ(dots.circles[5].x, 200.925 + 5 * 91.65);
+    EXPECT_DOUBLE_EQ(dots.circles[0].radius, 30.55);
 }
 
 TEST(ChordDiagram, BarreAtFiveStartsInTheFirstSpace) {
@@ -81,10 +86,10 @@ TEST(ChordDiagram, BarreAtFiveStartsInTheFirstSpace) {
     const double d = layout.D();
     for (int s : {1, 5, 6}) {
         EXPECT_FALSE(dots.circles[s - 1].hollow);
-        EXPECT_DOUBLE_EQ(dots.circles[s - 1].y, d + 100);  // F / 2 below the nut line
+        EXPECT_DOUBLE_EQ(dots.circles[s - 1].y, d + 94);  // F / 2 below the nut line
     }
-    EXPECT_DOUBLE_EQ(dots.circles[1].y, 2 * 200 + d + 100);
-    EXPECT_DOUBLE_EQ(dots.circles[3].y, 200 + d + 100);
+    EXPECT_DOUBLE_EQ(dots.circles[1].y, 2 * 188.54375 + d + 94);
+    EXPECT_DOUBLE_EQ(dots.circles[3].y, 188.54375 + d + 94);
 }
 
 TEST(ChordDiagram, UnplayedStringsGetAStrokeAndNoDot) {
@@ -102,17 +107,22 @@ TEST(ChordDiagram, UnplayedStringsGetAStrokeAndNoDot) {
     EXPECT_DOUBLE_EQ(dots.strokes[1].x1, layout.StringX(6) - d);
 }
 
+// The grid leaves the number's column free and closes the fourth fret space inside the picture.
 TEST(ChordDiagram, GridAndMirroring) {
     const DiagramLayout layout(705, 800);
     const auto lines = layout.GridLines();
-    ASSERT_EQ(lines.size(), 10u);
-    EXPECT_DOUBLE_EQ(lines[0].x1, 705.0 / 12);
-    EXPECT_DOUBLE_EQ(lines[6].y1, layout.D());  // the nut line
-    EXPECT_DOUBLE_EQ(lines[9].y1, layout.D() + 600);
-    EXPECT_DOUBLE_EQ(lines[6].x2, 705 - 705.0 / 12);
-    // Left-handed: string 1 at the right edge's side.
-    EXPECT_DOUBLE_EQ(layout.ScreenX(layout.StringX(1), true), 705 - 705.0 / 12);
-    EXPECT_DOUBLE_EQ(layout.ScreenX(layout.StringX(1), false), 705.0 / 12);
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_DOUBLE_EQ(lines[0].x1, 200.925);  // string 1, beside the 155.1 wide column
+    EXPECT_DOUBLE_EQ(lines[5].x1, 705 - 45.825);
+    EXPECT_DOUBLE_EQ(lines[6].y1, 30.55);  // the nut line
+    EXPECT_DOUBLE_EQ(lines[10].y1, 30.55 + 4 * 188.54375);
+    EXPECT_LT(lines[10].y1 + 0.5 * layout.D(), 800.001);
+    EXPECT_DOUBLE_EQ(lines[0].y2, lines[10].y1);  // the strings end on the last fret line
+    EXPECT_DOUBLE_EQ(lines[6].x1, 200.925);
+    EXPECT_DOUBLE_EQ(lines[6].x2, 705 - 45.825);
+    // Left-handed: string 1 at the right edge's side, the column at the right.
+    EXPECT_DOUBLE_EQ(layout.ScreenX(layout.StringX(1), true), 705 - 200.925);
+    EXPECT_DOUBLE_EQ(layout.ScreenX(layout.StringX(1), false), 200.925);
 }
 
 TEST(ChordDiagram, StripPicturesStandInARowAndLabelsShrinkToFit) {

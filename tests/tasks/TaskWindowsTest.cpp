@@ -112,44 +112,89 @@ TEST(ChordGraphicsPixels, BarreAtFiveAndItsMirrorImage) {
         // String 4's dot is in the second space, not the third, and on the mirrored side.
         EXPECT_FALSE(d.DotAt(4, D + 2.5 * F, left));
         EXPECT_FALSE(d.DotAt(4, D + 1.5 * F, !left));
-        // The number 5 stays at the top left in both hands.
+        // The number 5 stands at the top, on string 1's side: left for the right hand, right
+        // for the left hand.
         bool red = false;
+        const int right = d.surface.Image().width() - 1;
         for (int y = 0; y < 30; ++y)
-            for (int x = 0; x < 25; ++x) red = red || IsRed(d.surface.Point(x * 15, y * 15));
+            for (int x = 0; x < 25; ++x)
+                red = red || IsRed(d.surface.Point((left ? right - x : x) * 15, y * 15));
         EXPECT_TRUE(red) << left;
     }
 }
 
-TEST(ChordGraphicsPixels, BaseFretNumberStaysInTheCornerOfASmallPicture) {
-    // The strip's design size at the 1024 x 768 font factor: 22 points would fill the box.
-    Surface surface(47, 53);
-    const DiagramLayout layout = ChordGraphics::LayoutOf(surface);
-    ChordGraphics::DrawFretPic(surface, false);
-    ChordGraphics::DrawDots(surface, {Shape({10, 12, 12, 11, 10, 10}), 0, false}, 1.28);
-    int lowestRed = -1, rightmostRed = -1;
-    for (int y = 0; y < 53; ++y)
-        for (int x = 0; x < 47; ++x)
-            if (IsRed(surface.Point(x * 15, y * 15))) {
-                lowestRed = std::max(lowestRed, y);
-                rightmostRed = std::max(rightmostRed, x);
+// No mark of a chord is ever hidden: the red base-fret number keeps to its own column beside the
+// first fret space (at string 1's side, mirrored for the left hand), and every dot, open-string
+// circle and stroke shows whole, in the strip's small size and in a large one.
+TEST(ChordGraphicsPixels, TheBaseFretNumberCoversNoMark) {
+    const std::array<int, 6> shapes[] = {
+        {8, 10, 10, 9, 8, 8},    // C barre: string 1's dot in the first space
+        {8, 10, 8, 8, 8, 8},     // C m7
+        {0, 2, 2, 1, 0, 0},      // open E: string 1's circle on the nut line
+        {-1, 3, 2, 0, 1, 0},     // open C: string 1's stroke
+        {5, -1, -1, -1, -1, 8},  // a dot in the fourth space
+    };
+    struct Size {
+        int w, h;
+        qreal dpr;
+        double fontFactor;
+    } sizes[] = {{47, 53, 1, 1.28}, {47, 60, 2, 1.0}, {141, 160, 1, 1.0}};
+    for (const Size& size : sizes) {
+        for (bool left : {false, true}) {
+            for (const auto& frets : shapes) {
+                Surface surface(size.w, size.h, size.dpr);
+                const DiagramLayout layout = ChordGraphics::LayoutOf(surface);
+                const ChordShape shape = Shape(frets);
+                ChordGraphics::DrawFretPic(surface, left);
+                ChordGraphics::DrawDots(surface, {shape, 0, left}, size.fontFactor);
+                const std::string what = std::to_string(size.w) + " " +
+                                         (left ? "left " : "right ") + std::to_string(frets[0]) +
+                                         " " + std::to_string(frets[5]);
+                // Every red pixel lies in the number's column and beside the first fret space.
+                const QImage& image = surface.Image();
+                int reds = 0;
+                for (int iy = 0; iy < image.height(); ++iy) {
+                    for (int ix = 0; ix < image.width(); ++ix) {
+                        if (!IsRed(image.pixelColor(ix, iy))) continue;
+                        ++reds;
+                        const double sx = (ix / size.dpr - 1) * 15, sy = (iy / size.dpr - 1) * 15;
+                        const double x = layout.ScreenX(sx, left);
+                        EXPECT_LE(x, layout.Margin() + 1) << what << " red at " << ix << "," << iy;
+                        EXPECT_LE(sy, layout.D() + 1.5 * layout.F()) << what;
+                    }
+                }
+                EXPECT_GT(reds, 0) << what;
+                // Each mark: no red anywhere in its box, black at a filled dot's middle.
+                ChordGraphics::SetCoordinates(surface, false);
+                auto colour = [&](double x, double y) {
+                    return surface.Point(layout.ScreenX(x, left), y);
+                };
+                auto noRedIn = [&](double x1, double y1, double x2, double y2) {
+                    for (double y = y1; y <= y2; y += 7.5 / size.dpr)
+                        for (double x = x1; x <= x2; x += 7.5 / size.dpr)
+                            if (IsRed(colour(x, y))) return false;
+                    return true;
+                };
+                const DiagramDots dots = LayoutDots(layout, shape, 0);
+                for (const DiagramCircle& c : dots.circles) {
+                    EXPECT_TRUE(
+                        noRedIn(c.x - c.radius, c.y - c.radius, c.x + c.radius, c.y + c.radius))
+                        << what;
+                    if (!c.hollow) EXPECT_TRUE(IsBlack(colour(c.x, c.y))) << what;
+                    // Inside the grid: above the line that closes the fourth fret space.
+                    EXPECT_LE(c.y + c.radius, layout.D() + 4 * layout.F()) << what;
+                }
+                for (const DiagramLine& l : dots.strokes) {
+                    EXPECT_TRUE(noRedIn(l.x1, l.y1, l.x2, l.y2)) << what;
+                    EXPECT_TRUE(IsBlack(colour((l.x1 + l.x2) / 2, (l.y1 + l.y2) / 2))) << what;
+                }
+                // The fourth fret space is closed by a line inside the picture.
+                const double between = (layout.StringX(3) + layout.StringX(4)) / 2;
+                EXPECT_TRUE(IsBlack(colour(between, layout.D() + 4 * layout.F()))) << what;
+                EXPECT_LT(layout.D() + 4 * layout.F(), layout.H()) << what;
             }
-    ASSERT_GE(lowestRed, 0);  // the number "10" is there
-    EXPECT_LE(lowestRed * 15, layout.D() + 1.25 * layout.F());
-    EXPECT_LE(rightmostRed * 15, 0.45 * layout.W());
-    // String 1's dot in the first space lies under the number; the number is drawn over it
-    // (red inside the dot) and the dot still shows around it (black there too).
-    ChordGraphics::SetCoordinates(surface, false);
-    const double cx = layout.StringX(1), cy = layout.D() + layout.F() / 2, r = layout.D() * 0.8;
-    int red = 0, black = 0;
-    for (double y = cy - r; y <= cy + r; y += 15)
-        for (double x = cx - r; x <= cx + r; x += 15) {
-            if ((x - cx) * (x - cx) + (y - cy) * (y - cy) > r * r) continue;
-            const QColor c = surface.Point(x, y);
-            red += IsRed(c) ? 1 : 0;
-            black += IsBlack(c) ? 1 : 0;
         }
-    EXPECT_GT(red, 0);
-    EXPECT_GT(black, 0);
+    }
 }
 
 TEST(ChordGraphicsPixels, MutedStringsGetAStrokeAtDeviceResolution) {
@@ -158,7 +203,8 @@ TEST(ChordGraphicsPixels, MutedStringsGetAStrokeAtDeviceResolution) {
     EXPECT_EQ(d.surface.Image().width(), 282);
     const double x = d.layout.StringX(1), D = d.layout.D();
     EXPECT_TRUE(IsBlack(d.At(x + 0.5 * D, 1.5 * D)));  // on the stroke
-    for (double y = 2.5 * D; y < d.layout.H() - D; y += D) EXPECT_FALSE(d.DotAt(1, y)) << y;
+    // No dot in any of string 1's fret spaces.
+    for (int k = 0; k < 4; ++k) EXPECT_FALSE(d.DotAt(1, D + (k + 0.5) * d.layout.F())) << k;
     EXPECT_TRUE(d.DotAt(2, 2.5 * d.layout.F() + D));
 }
 

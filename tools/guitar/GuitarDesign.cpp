@@ -312,8 +312,12 @@ void DrawHead(QPainter& p, const Design& d) {
         p.setPen(Qt::NoPen);
         p.setBrush(metal);
         p.drawRect(QRectF(x - 2.2, std::min(edge, key), 4.4, std::abs(key - edge)));
-        // Key: a chromed button seen from above.
-        QRectF face(x - d.keyWidth / 2, key - d.keyHeight / 2, d.keyWidth, d.keyHeight);
+        // Key: a chromed button seen from above. The fretboard window draws its peg button
+        // over it (the geometry file's peg is the whole key), so the key is drawn a little
+        // inside that, or its rim would ring the button as a dark halo.
+        const QRectF face =
+            QRectF(x - d.keyWidth / 2, key - d.keyHeight / 2, d.keyWidth, d.keyHeight)
+                .adjusted(1.5, 1.5, -1.5, -1.5);
         QRadialGradient chrome(face.center() - QPointF(3, 3), d.keyWidth * 0.7);
         chrome.setColorAt(0, QColor(255, 255, 255));
         chrome.setColorAt(0.35, QColor(205, 208, 215));

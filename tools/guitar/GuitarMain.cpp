@@ -1,6 +1,7 @@
 // tonevane-guitar FOLDER: writes the shipped guitar (ovat.bmp, ovatL.bmp, ovatM.bmp, ovatML.bmp,
-// ovat.INI, and the double-size ovat@2x.jpg, ovatL@2x.jpg) into FOLDER. The same numbers make the
-// pictures and the geometry file.
+// ovat.INI, the double-size pair ovat@2x.bmp, ovatL@2x.bmp, ovatM@2x.bmp, ovatML@2x.bmp for
+// screens of device ratio 1.5 and above, and the double-size ovat@2x.jpg, ovatL@2x.jpg) into
+// FOLDER. The same numbers make the pictures and the geometry file.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -68,6 +69,16 @@ int main(int argc, char** argv) {
               Save(overlay, folder.filePath("ovatM.bmp")) &&
               Save(picture.mirrored(true, false), folder.filePath("ovatL.bmp")) &&
               Save(overlay.mirrored(true, false), folder.filePath("ovatML.bmp"));
+    // The same pair at twice the size, outline included, for high-density screens; the
+    // geometry file stays in the single size's units.
+    const QImage drawing2 = large.scaled(design.width * 2, design.height * 2, Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation);
+    QImage picture2, overlay2;
+    MakePair(drawing2, picture2, overlay2);
+    ok = Save(picture2, folder.filePath("ovat@2x.bmp")) &&
+         Save(overlay2, folder.filePath("ovatM@2x.bmp")) &&
+         Save(picture2.mirrored(true, false), folder.filePath("ovatL@2x.bmp")) &&
+         Save(overlay2.mirrored(true, false), folder.filePath("ovatML@2x.bmp")) && ok;
     // The guitar's own pixels at twice the size, so it stays sharp when zoomed; the outline
     // still comes from the pair.
     const QImage detail = Detail(large, design);

@@ -21,7 +21,14 @@ namespace {
 
 QSettings Store() { return QSettings(QStringLiteral("tonevane"), QStringLiteral("tonevane")); }
 
+// A picture the guitar may lack: missing, unreadable or cut short, it is simply not used.
+QImage LoadOptionalPicture(const QString& path) {
+    if (!QFileInfo(path).isFile() || BitmapCutShort(path.toStdString())) return QImage();
+    return QImageReader(path).read();
+}
+
 // Loads a picture; a failure is reported as the run-time error it is and leaves image empty.
+
 bool LoadPicture(const QString& path, QImage& image) {
     image = QImage();
     if (!QFileInfo::exists(path)) {
@@ -122,6 +129,7 @@ void GuitarGraphics::DisplayGuitar() {
     const bool right = m_guitar.Orientation() != -1;
     if (host) host->PlaceStringPanel(right);
     const QString suffix = right ? QStringLiteral(".bmp") : QStringLiteral("L.bmp");
+    m_doubleSuffix = DoubleSizeSuffix(suffix);
     LoadGuitarPicture(suffix);
     DrawBackground(suffix);
     DrawGuitarPicture();
@@ -137,6 +145,12 @@ void GuitarGraphics::DisplayGuitar() {
         host->SetBusyPointer(false);
         host->GuitarDisplayed();
     }
+}
+
+QString DoubleSizeSuffix(const QString& suffix) {
+    QString twice = suffix;
+    twice.replace(QStringLiteral(".bmp"), QStringLiteral("@2x.bmp"), Qt::CaseInsensitive);
+    return twice;
 }
 
 QString DetailSuffix(const QString& suffix) {
@@ -209,7 +223,20 @@ void GuitarGraphics::DrawGuitarPicture() {
     canvas.setDevicePixelRatio(1);
     const QRectF target(d.left / tppX * ratio, d.top / tppY * ratio, d.width / tppX * ratio,
                         d.height / tppY * ratio);
-    PaintGuitarPair(canvas, m_picture, m_overlay, source, target, m_detail);
+    // On high-density screens the double-size pair, where the guitar has one, gives the
+    // outline and the wood their own pixels; the layout stays that of the single size.
+    QImage picture2, overlay2;
+    if (ratio >= kDoubleSizeRatio) {
+        picture2 = LoadOptionalPicture(ProgramPath(m_settings.guitar + m_doubleSuffix));
+        overlay2 = LoadOptionalPicture(ProgramPath(m_settings.guitar + "M" + m_doubleSuffix));
+    }
+    if (!picture2.isNull() && picture2.size() == m_picture.size() * 2 &&
+        overlay2.size() == picture2.size()) {
+        PaintGuitarPair(canvas, picture2, overlay2, QRectF(source.topLeft() * 2, source.size() * 2),
+                        target);
+    } else {
+        PaintGuitarPair(canvas, m_picture, m_overlay, source, target, m_detail);
+    }
     canvas.setDevicePixelRatio(ratio);
     surface.PaintWith([&](QPainter& painter) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);

@@ -68,9 +68,10 @@ class GuitarGraphics {
     ScreenFactors m_screen;
     GuitarGeometry m_geometry;
     FretboardLayout m_layout;
-    QImage m_picture;  // ImageSource(0)
-    QImage m_overlay;  // ImageSource(1)
-    QImage m_detail;   // the guitar's pixels at twice the size, when the guitar has them
+    QImage m_picture;        // ImageSource(0)
+    QImage m_overlay;        // ImageSource(1)
+    QImage m_detail;         // the guitar's pixels at twice the size, when the guitar has them
+    QString m_doubleSuffix;  // the double-size pair's file suffix for the hand shown
     QImage m_background;
 };
 
@@ -85,5 +86,9 @@ void PaintGuitarPair(QImage& canvas, const QImage& picture, const QImage& overla
 
 // The name of a guitar picture's double-size detail: ".bmp" -> "@2x.jpg", "L.bmp" -> "L@2x.jpg".
 QString DetailSuffix(const QString& suffix);
+// "@2x.bmp" or "L@2x.bmp": the names of the double-size pair (guitar + suffix, guitar + "M" +
+// suffix), used on screens of device ratio kDoubleSizeRatio and above.
+QString DoubleSizeSuffix(const QString& suffix);
+constexpr double kDoubleSizeRatio = 1.5;
 
 }  // namespace tonevane

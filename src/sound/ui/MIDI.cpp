@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTreeWidget>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -161,14 +162,23 @@ void MIDI::Build(const QPixmap& midiButtonPicture) {
     for (QGroupBox* frame : {m_frame1, m_frame2, m_frame3}) FitCaption(frame);
 }
 
-void MIDI::Open() {
+void MIDI::Open(const QWidget* clientArea) {
     m_controller->Load(ProgramFile("\\PATCH.INI"));
     m_option1->setText(QString::fromStdString(m_controller->Option1Caption()));
     m_option2->setText(QString::fromStdString(m_controller->Option2Caption()));
     FillOutline();
     if (QScreen* screen = QApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        move(area.left() + (area.width() - width()) / 2, area.top());
+        QPoint at(area.left() + (area.width() - width()) / 2, area.top());
+        // Over the client area, never over the menu bar, the root buttons or the Setup
+        // buttons above it.
+        if (clientArea) {
+            const QPoint client = clientArea->mapToGlobal(QPoint(0, 0));
+            at.setX(std::clamp(at.x(), client.x(),
+                               std::max(client.x(), client.x() + clientArea->width() - width())));
+            at.setY(client.y());
+        }
+        move(at);
     }
     show();
     raise();

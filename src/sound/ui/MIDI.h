@@ -25,8 +25,10 @@ class MIDI : public QDialog {
          const QPixmap& midiButtonPicture = QPixmap());
     ~MIDI() override;
 
-    // Loads (stops strumming, fills the outline, names the devices) and shows the dialog.
-    void Open();
+    // Loads (stops strumming, fills the outline, names the devices) and shows the dialog at the
+    // top of the main window's client area, centred on the screen's width; with no client area,
+    // at the top of the screen.
+    void Open(const QWidget* clientArea = nullptr);
     MidiDialogController& Controller() { return *m_controller; }
 
     // The controls, for the main window's tips and for tests.

@@ -97,10 +97,10 @@ void StrumPanel::Build() {
     Frame1->SetCaption(Q(Text(214)));
     HScroll2 = new QScrollBar(Qt::Horizontal, Frame1);
     HScroll2->setObjectName("HScroll2");
-    // 128 at the left end, 1 at the right: moving right makes the picks quicker.
-    HScroll2->setRange(StrumPanelController::kAttackRight, StrumPanelController::kAttackLeft);
-    HScroll2->setInvertedAppearance(true);
-    HScroll2->setInvertedControls(true);
+    // 128 at the left end, 1 at the right: moving right makes the picks quicker. The bar holds
+    // the attack negated so that its arrows, page clicks and dragging all move the thumb towards
+    // the mouse; an inverted appearance would leave the arrows and the trough pointing backwards.
+    HScroll2->setRange(-StrumPanelController::kAttackLeft, -StrumPanelController::kAttackRight);
     HScroll2->setSingleStep(StrumPanelController::kAttackSmall);
     HScroll2->setPageStep(StrumPanelController::kAttackLarge);
 
@@ -149,7 +149,7 @@ void StrumPanel::Build() {
         if (!m_showing) m_controller->SetHScroll1(v);
     });
     connect(HScroll2, &QScrollBar::valueChanged, this, [this](int v) {
-        if (!m_showing) m_controller->SetHScroll2(v);
+        if (!m_showing) m_controller->SetHScroll2(-v);
     });
     connect(Outline1, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item, QTreeWidgetItem*) {
@@ -266,7 +266,7 @@ void StrumPanel::PanelChanged() {
     if (!m_controller) return;
     m_showing = true;
     HScroll1->setValue(m_controller->HScroll1());
-    HScroll2->setValue(m_controller->HScroll2());
+    HScroll2->setValue(-m_controller->HScroll2());
     Combo2->setCurrentIndex(m_controller->Combo2());
     if (QTreeWidgetItem* item = OutlineItem(m_controller->Outline().ListIndex())) {
         if (item->parent()) item->parent()->setExpanded(true);

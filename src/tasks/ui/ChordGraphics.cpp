@@ -6,8 +6,7 @@ namespace tonevane {
 
 namespace {
 
-constexpr double kNumberHeightInFrets = 1.25;
-constexpr double kNumberWidthShare = 0.4;
+constexpr double kNumberHeightInFrets = 1.1;
 
 // The picture's single border takes one pixel on every side; the diagram is measured and
 // drawn inside it, so the border never covers the open-string circles on the nut line.
@@ -52,33 +51,22 @@ void ChordGraphics::DrawDots(Surface& surface, const DiagramRequest& chord, doub
     const QString number = QString::number(dots.number);
     const double size = 22 * fontFactor;
     surface.SetFontSize(size);
-    // On a small picture a 22-point number would cover most of the box (and run into the next
-    // picture): it is held to about the first fret space and to two fifths of the width.
+    // The number is held to its own column and to about the first fret space's height.
+    const double column = layout.Margin() - surface.TwipsPerPixel();
     const double fit =
         std::min({1.0, kNumberHeightInFrets * layout.F() / surface.TextHeight(number),
-                  kNumberWidthShare * layout.W() / surface.TextWidth(number)});
+                  column / surface.TextWidth(number)});
     if (fit < 1.0) surface.SetFontSize(size * fit);
-    // The number is printed first with a white halo, then the dots, then the number's strokes
-    // again over them: a dot of string 1 in the first fret space (every barre) and the number
-    // both stay readable.
-    const double left = chord.leftHanded ? layout.W() : 0;
-    const double pixel = surface.TwipsPerPixel();
-    surface.SetForeColor(Qt::white);
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            if (dx == 0 && dy == 0) continue;
-            surface.SetCurrentX(left + dx * pixel);
-            surface.SetCurrentY(dy * pixel);
-            surface.Print(number);
-        }
-    }
-    const auto printNumber = [&] {
-        surface.SetCurrentX(left);
-        surface.SetCurrentY(0);
-        surface.SetForeColor(QColor(255, 0, 0));
-        surface.Print(number);
-    };
-    printNumber();
+    const double width = surface.TextWidth(number);
+    const double height = surface.TextHeight(number);
+    // Beside the first fret space, against the grid; text always runs to the right on the
+    // screen, so in the mirrored system its start lies at the column's far side.
+    const double start = layout.Margin() - surface.TwipsPerPixel() - width;
+    surface.SetCurrentX(chord.leftHanded ? start + width : start);
+    surface.SetCurrentY(std::max(0.0, layout.D() + (layout.F() - height) / 2));
+    surface.SetForeColor(QColor(255, 0, 0));
+    surface.Print(number);
+
     surface.SetForeColor(Qt::black);
     surface.SetFillColor(Qt::black);
     for (const DiagramLine& stroke : dots.strokes) {
@@ -91,8 +79,6 @@ void ChordGraphics::DrawDots(Surface& surface, const DiagramRequest& chord, doub
         surface.SetFillStyle(FillStyle::Solid);
         surface.Circle(circle.x, circle.y, circle.radius);
     }
-
-    printNumber();
     surface.SetFillStyle(FillStyle::Solid);
 }
 

@@ -66,6 +66,16 @@ ChordSelector::ChordSelector(AppContext& ctx, ChordTaskWindows& windows, QWidget
     m_outline->setFont(f);
 
     FillOutline();
+    // The selector floats beside the main window, which usually keeps the keyboard focus:
+    // Escape there puts the selector away too (in the selector itself keyPressEvent does).
+    if (parent) {
+        m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), parent);
+        m_escape->setContext(Qt::WindowShortcut);
+        m_escape->setEnabled(false);
+        connect(m_escape, &QShortcut::activated, this, [this] {
+            if (isVisible()) Dismiss();
+        });
+    }
     connect(m_outline, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
         m_outline->setCurrentItem(item);
         Outline1_Click();
@@ -132,6 +142,8 @@ void ChordSelector::keyPressEvent(QKeyEvent* event) {
 
 bool ChordSelector::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) Activated();
+    if (m_escape && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        m_escape->setEnabled(event->type() == QEvent::Show);
     return QWidget::event(event);
 }
 

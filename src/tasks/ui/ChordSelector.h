@@ -4,6 +4,7 @@
 // outline. A click chooses that type for the current task and closes the window; opened
 // again, it shows the current type selected with its branch open.
 
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QWidget>
 #include <vector>
@@ -73,6 +74,8 @@ class ChordSelector : public QWidget {
     OutlineTree m_tree;
     int m_lastShown = 0;
     int m_filledTypes = -1;
+    // Escape in the main window, while the selector is shown.
+    QShortcut* m_escape = nullptr;
 };
 
 }  // namespace tonevane
