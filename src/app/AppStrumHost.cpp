@@ -1,14 +1,17 @@
 #include "app/AppStrumHost.h"
 
+#include "app/AppStrumEditor.h"
+
 #include <QApplication>
 #include <QListWidget>
 #include <algorithm>
 #include <cmath>
 
-#include "frame/AppContext.h"
+#include "app/MDIForm1.h"
 #include "base/CommandCodes.h"
 #include "base/Dialogs.h"
 #include "base/Twips.h"
+#include "frame/AppContext.h"
 #include "guidance/ExpertClass.h"
 #include "guitar/ui/Guitar.h"
 #include "music/ChordObject.h"
@@ -16,9 +19,8 @@
 #include "sequencer/SequenceClass.h"
 #include "strums/PickSequenceClass.h"
 #include "strums/StrumOutline.h"
-#include "strums/ui/StrumPanel.h"
 #include "strums/StrummerClass.h"
-#include "app/MDIForm1.h"
+#include "strums/ui/StrumPanel.h"
 
 namespace tonevane {
 
@@ -215,14 +217,18 @@ void AppStrumHost::List1Clear() { m_form.List1->clear(); }
 StrumPanelWiring::StrumPanelWiring(AppContext& ctx, MDIForm1& form, std::function<Guitar*()> guitar)
     : m_ctx(ctx),
       m_form(form),
-      m_host(ctx, form, std::move(guitar)),
+      m_host(ctx, form, guitar),
       m_controller(m_host, ctx.Get<StrumOutline>()) {
     m_panel = new StrumPanel(m_controller);
     m_panel->SetTipHandler([this](const std::string& tip) { m_form.SetTip(tip); });
     m_form.SetStrumPanel(m_panel);
+    m_editor = std::make_unique<StrumEditorWiring>(ctx, form, m_controller, guitar);
+    m_host.SetEditor(&m_editor->Controller());
 }
 
 StrumPanelWiring::~StrumPanelWiring() {
+    m_host.SetEditor(nullptr);
+    m_editor.reset();
     // The main window keeps the panel; it only has to stop calling the controller.
     if (m_panel) m_panel->Detach();
 }
@@ -254,6 +260,10 @@ void StrumPanelWiring::SetStrumCaption(const std::string& text, unsigned rgb) {
 
 void StrumPanelWiring::EnableStrumButton(bool enabled, int style) {
     if (m_panel) m_panel->EnableStrumButton(enabled, style);
+}
+
+void StrumPanelWiring::SetPickMarkerBlack(int element, bool black) {
+    m_editor->SetPickMarkerBlack(element, black);
 }
 
 }  // namespace tonevane

@@ -135,6 +135,9 @@ class ProgramSound : public SoundListener, public MidiDialogHost {
         form->StrumM->setEnabled(enabled);
         if (strums) strums->EnableStrumButton(enabled, style);
     }
+    void SetPickMarkerBlack(int element, bool black) override {
+        if (strums) strums->SetPickMarkerBlack(element, black);
+    }
     void ShowPlainMessage(const std::string& text) override {
         DialogService().MsgBox(text, kMsgPlain, "");
     }

@@ -105,7 +105,8 @@ void StrumEditorController::ShowForPractice() { Open(Mode::Practice); }
 void StrumEditorController::ShowForEdit() { Open(Mode::Edit); }
 
 void StrumEditorController::Open(Mode mode) {
-    if (IsOpen()) Close();
+    // From one practice to the other: the panel has just set the practice tempo.
+    if (IsOpen()) Close(false);
     StrumOutline& outline = m_panel.Outline();
     StrummerClass& strummer = m_panel.Strummer();
     m_title = CleanTitle(outline.List(strummer.ListIndex));
@@ -145,9 +146,9 @@ void StrumEditorController::Open(Mode mode) {
     Changed();
 }
 
-void StrumEditorController::Close() {
+void StrumEditorController::Close(bool normalTempo) {
     m_mode = Mode::Closed;
-    m_panel.Picks().SetPracticeTempo(1.0, m_panel.HScroll1());
+    if (normalTempo) m_panel.Picks().SetPracticeTempo(1.0, m_panel.HScroll1());
     m_panel.Strummer().Change = false;
     if (m_view) m_view->SetPracticeActive(false);
     m_model = StrumEditorModel{};

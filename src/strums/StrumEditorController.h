@@ -82,7 +82,8 @@ class StrumEditorController : public StrumEditorLink {
 
   private:
     void Open(Mode mode);
-    void Close();
+    // normalTempo: the practice multiplier back to 1.
+    void Close(bool normalTempo = true);
     // The picks (and, unless keepBars, the bars) of the strum in the store.
     void Take(bool keepBars = false);
     // Writes the strum into the section chosen last and reads it back; on failure shows the

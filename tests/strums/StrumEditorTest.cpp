@@ -508,9 +508,16 @@ TEST_F(StrumEditor, PractiseShowsTheStrumAsPlayedWithDotsForPicksOnly) {
     editor.DropPick(0, 300, 0);
     EXPECT_EQ(model.Picks()[0].Position, 0);
 
+    // Half tempo from there: the same picture, played at half the speed.
+    const std::vector<EditorPick> shown = model.Picks();
+    panel.SetCombo2(StrumPanelController::kPractiseHalf);
+    EXPECT_DOUBLE_EQ(host.picks->PracticeMultiplier(), 0.5);
+    EXPECT_EQ(editor.Model().Picks(), shown);
+
     panel.SSCommand1_Click();  // Cancel Practice
     EXPECT_FALSE(editor.IsOpen());
     EXPECT_FALSE(view.practice);
+    EXPECT_DOUBLE_EQ(host.picks->PracticeMultiplier(), 1);
     EXPECT_EQ(panel.CancelCaption(), Text(201));
 }
 
