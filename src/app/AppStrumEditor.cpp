@@ -30,7 +30,8 @@ StrumEditorWiring::StrumEditorWiring(AppContext& ctx, MDIForm1& form, StrumPanel
     m_window->OnTutorial = [this](const std::string& text) {
         ExpertClass& expert = m_ctx.Get<ExpertClass>();
         expert.Ptr = 0;
-        expert.MainMessage(text, true);
+        // Two blanks part it from the tips after it, as the tips' own texts end.
+        expert.MainMessage(text + "  ", true);
     };
     // The editor follows the client area and the strum panel as they are laid out.
     for (QWidget* w : {form.ClientArea, form.Picture4, form.Picture3}) w->installEventFilter(this);

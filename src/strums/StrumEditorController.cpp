@@ -199,10 +199,11 @@ bool StrumEditorController::WriteStrum() {
         Take(true);
         return true;
     }
-    Report(why);
-    // Show what the player still plays, not the edit that did not reach the file.
+    // Show what the player still plays, not the edit that did not reach the file, before the
+    // error box stands over it.
     Take();
-    return false;
+    Changed();
+    return Report(why);
 }
 
 void StrumEditorController::Apply(const EditOutcome& outcome) {
