@@ -4,10 +4,15 @@
 
 #include <QApplication>
 
-#include "frame/AppContext.h"
+#include "app/AppStrumEditor.h"
+#include "app/AppStrumHost.h"
+#include "app/MDIForm1.h"
 #include "base/Dialogs.h"
 #include "base/ProgramFolder.h"
+#include "base/ScreenScale.h"
 #include "base/ScriptedDialogs.h"
+#include "base/StringTable.h"
+#include "frame/AppContext.h"
 #include "guidance/ExpertClass.h"
 #include "guitar/ui/Guitar.h"
 #include "guitar/ui/GuitarGraphics.h"
@@ -15,12 +20,12 @@
 #include "music/ChordObject.h"
 #include "music/NoteNumber.h"
 #include "sequencer/SequenceClass.h"
-#include "app/AppStrumHost.h"
 #include "strums/PickSequenceClass.h"
-#include "strums/ui/StrumPanel.h"
+#include "strums/StrumEditorController.h"
 #include "strums/StrummerClass.h"
+#include "strums/ui/StrumEditor.h"
+#include "strums/ui/StrumPanel.h"
 #include "support/TestHome.h"
-#include "app/MDIForm1.h"
 
 namespace tonevane {
 namespace {
@@ -111,6 +116,53 @@ TEST_F(StrumPanelInMainWindow, ThePanelOutlivingItsWiringStaysQuiet) {
     panel->SSCommand2->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(form->Picture4->width(), width);
+}
+
+// Customising at three screen sizes: the editor lies over the client area at the strum panel's
+// height, its strings on the panel's string lines, and Cancel gives the window back.
+TEST_F(StrumPanelInMainWindow, TheEditorsStringsLieOnThePanelsStringLinesAtEveryScreenSize) {
+    wiring.reset();
+    form.reset();
+    struct Size {
+        int w, h;
+    } sizes[] = {{1024, 768}, {1366, 768}, {1920, 1080}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        MDIForm1 f(ctx);
+        f.ScaleControls(ScreenScale(size.w, size.h));
+        f.resize(size.w, size.h);
+        f.show();
+        StrumPanelWiring w(ctx, f, [] { return nullptr; });
+        w.FillStrumOutline();
+        w.RecordClosedWidth();
+        w.SelectFirstStrum();
+        w.SetStrumTempo();
+        QCoreApplication::processEvents();
+        w.OpenPanel();
+        emit w.Panel()->Combo2->activated(StrumPanelController::kCustomise);
+        QCoreApplication::processEvents();
+        StrumEditor* editor = w.Editor().Window();
+        ASSERT_TRUE(editor->isVisible());
+        EXPECT_TRUE(w.Editor().Controller().IsCustomising());
+        EXPECT_EQ(w.Panel()->SSCommand2->text().toStdString(), Text(322));
+        EXPECT_EQ(editor->geometry().left(), f.ClientArea->geometry().left());
+        EXPECT_EQ(editor->width(), f.ClientArea->width());
+        EXPECT_EQ(editor->y(), f.Picture4->y());
+        EXPECT_EQ(editor->height(), f.Picture4->height());
+        const StrumEditorGeometry g = editor->Geometry();
+        for (int s = 1; s <= 6; s += 5) {
+            const double line =
+                f.Picture3->mapTo(f.centralWidget(), QPoint(0, 0)).y() + f.StringLineY(s);
+            EXPECT_NEAR(editor->mapTo(f.centralWidget(), QPoint(0, 0)).y() + g.StringY(s), line,
+                        s == 6 ? 0.5 : 0.05 * f.Picture3->height())
+                << "string " << s;
+        }
+        w.Panel()->SSCommand1->click();  // Cancel Custom
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_EQ(w.Panel()->SSCommand2->text().toStdString(), Text(200));
+        w.Panel()->SSCommand1->click();  // and the panel
+    }
 }
 
 // The real guitar in the client area beside the opened panel: a chord high on the neck moves the
