@@ -7,6 +7,7 @@
 #include "frame/AppContext.h"
 #include "frame/Task.h"
 #include "guidance/ExpertClass.h"
+#include "guitar/FretboardModel.h"
 #include "guitar/ui/Guitar.h"
 #include "sequencer/SequenceClass.h"
 #include "strums/ui/StrumEditor.h"
@@ -75,8 +76,7 @@ void StrumEditorWiring::Place() {
     const double string6 = top + m_form.StringLineY(6);
     m_window->SetTwipsPerPixel(kTwipsPerPixel / m_form.Scale().X());
     m_window->SetStringLines(string6, top + m_form.StringLineY(5) - string6);
-    Guitar* guitar = m_guitar();
-    m_window->SetLeftHanded(guitar && guitar->Orientation() == -1);
+    m_window->SetLeftHanded(m_ctx.Get<FretboardModel>().Orientation() == -1);
 }
 
 void StrumEditorWiring::Shown(bool shown) {

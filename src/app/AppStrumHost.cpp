@@ -13,6 +13,7 @@
 #include "base/Twips.h"
 #include "frame/AppContext.h"
 #include "guidance/ExpertClass.h"
+#include "guitar/FretboardModel.h"
 #include "guitar/ui/Guitar.h"
 #include "music/ChordObject.h"
 #include "music/NoteNumber.h"
@@ -41,22 +42,15 @@ AppStrumHost::AppStrumHost(AppContext& ctx, MDIForm1& form, std::function<Guitar
 PickSequenceClass& AppStrumHost::Picks() { return m_ctx.Get<PickSequenceClass>(); }
 StrummerClass& AppStrumHost::Strummer() { return m_ctx.Get<StrummerClass>(); }
 void AppStrumHost::ReleaseStrummer() { m_ctx.Release<StrummerClass>(); }
+ChordObject& AppStrumHost::Chords() { return m_ctx.Get<ChordObject>(); }
+FretboardModel& AppStrumHost::Fretboard() { return m_ctx.Get<FretboardModel>(); }
+MainWindowPort& AppStrumHost::Window() { return m_form; }
 
 int AppStrumHost::CurrentTask() const { return m_ctx.Dispatcher().CurrentTaskNumber; }
 
 bool AppStrumHost::SequencerActive() const {
     SequenceClass* s = m_ctx.Find<SequenceClass>();
     return s && s->Active != 0;
-}
-
-bool AppStrumHost::LeftHanded() const {
-    Guitar* g = m_guitar();
-    return g && g->Orientation() == -1;
-}
-
-int AppStrumHost::CapoFret() const {
-    Guitar* g = m_guitar();
-    return g ? g->CapoFretPosition() : 0;
 }
 
 void AppStrumHost::ProcessEvents() { QCoreApplication::processEvents(); }
@@ -79,8 +73,6 @@ void AppStrumHost::MoveGuitarBesidePanel(int) {
     m_form.PositionGuitar();
 }
 
-void AppStrumHost::PositionGuitar() { m_form.PositionGuitar(); }
-
 void AppStrumHost::KeepShownChordInView() {
     Guitar* g = m_guitar();
     QWidget* parent = g ? g->parentWidget() : nullptr;
@@ -90,7 +82,8 @@ void AppStrumHost::KeepShownChordInView() {
     for (int s = 1; s <= 6; ++s) {
         if (chord.Mute[s] != kStringPlayed) continue;
         rightmost = std::max(rightmost, g->MarkerCentre(chord.Fret[s], s).x());
-        const MarkerLook& m = g->Model().Marker(Guitar::ShapeFromFretString(chord.Fret[s], s));
+        const MarkerLook& m =
+            g->Model().Marker(FretboardModel::ShapeFromFretString(chord.Fret[s], s));
         markerSize = std::max(markerSize, TwipsToPixels(m.size));
     }
     if (rightmost < 0) return;
@@ -106,20 +99,6 @@ void AppStrumHost::KeepShownChordInView() {
     if (g->x() > wanted) g->move(wanted, g->y());
 }
 
-void AppStrumHost::EnableTaskEditing(bool on) {
-    m_form.SSPanel2->setEnabled(on);
-    for (QAction* a : {m_form.DeleteM, m_form.RestartM, m_form.DeleteAllM, m_form.StoreM}) {
-        if (a) a->setEnabled(on);
-    }
-}
-
-void AppStrumHost::EnableRootChoice(bool on) { m_form.EnableRootChoice(on); }
-void AppStrumHost::EnableChordChoice(bool on) { m_form.EnableChordChoice(on); }
-void AppStrumHost::EnableSetup(bool on) { m_form.EnableSetup(on); }
-void AppStrumHost::EnableTaskChoice(bool on) { m_form.EnableTaskChoice(on); }
-void AppStrumHost::EnableFileChoice(bool on) { m_form.EnableFileChoice(on); }
-void AppStrumHost::EnableOpenPrint(bool on) { m_form.EnableOpenPrint(on); }
-
 void AppStrumHost::EnableSequencerWindow(bool on) {
     if (CurrentTask() != kSequencerTask) return;
     if (auto task = m_ctx.Dispatcher().HoldCurrentTask()) {
@@ -127,71 +106,12 @@ void AppStrumHost::EnableSequencerWindow(bool on) {
     }
 }
 
-void AppStrumHost::ClearChordHeading() { m_form.Label3->setText(QString()); }
-
-void AppStrumHost::PressRootButton(int index) { m_form.PressRootButton(index); }
-
-void AppStrumHost::PressStringButton(int index) {
-    if (index < 0 || index >= 6 || !m_form.SSRibbon1[index]) return;
-    m_form.SSRibbon1[index]->SetValue(!m_form.SSRibbon1[index]->Value());
-}
-
-void AppStrumHost::WriteNotes(bool known) { m_form.WriteNotes(known); }
-
 void AppStrumHost::MakeFreeCellCurrent() {
     SequenceClass& seq = m_ctx.Get<SequenceClass>();
     seq.SetPointer(0);
     m_ctx.Get<ChordObject>().SetPointer(0);
     seq.Start = 0;
     seq.Finish = 0;
-}
-
-int AppStrumHost::ChordSubscript() const { return m_ctx.Get<ChordObject>().Subscript; }
-
-void AppStrumHost::SetChordSubscript(int type) {
-    m_ctx.Get<ChordObject>().Subscript = static_cast<std::int16_t>(type);
-}
-
-int AppStrumHost::ChordRoot() const { return m_ctx.Get<ChordObject>().Root(); }
-
-void AppStrumHost::SetChordRoot(int root) {
-    m_ctx.Get<ChordObject>().SetRoot(static_cast<std::int16_t>(root));
-}
-
-int AppStrumHost::StringNote(int s) const { return m_ctx.Get<ChordObject>().Note(s); }
-
-void AppStrumHost::SetStringNote(int s, int note, int fret, int state) {
-    ChordObject& c = m_ctx.Get<ChordObject>();
-    c.SetNote(s, static_cast<std::int16_t>(note));
-    c.SetFret(s, static_cast<std::int16_t>(fret));
-    c.SetMute(s, static_cast<std::int16_t>(state));
-}
-
-void AppStrumHost::FillBaseFromStore() { m_ctx.Get<ChordObject>().FillBaseFromStore(); }
-
-int AppStrumHost::OpenString(int s) const {
-    Guitar* g = m_guitar();
-    return g ? g->OpenString(s) : 0;
-}
-
-void AppStrumHost::SetOpenString(int s, int note) {
-    if (Guitar* g = m_guitar()) g->SetOpenString(s, static_cast<std::int16_t>(note));
-}
-
-void AppStrumHost::FillFretboardWithNotes() {
-    if (Guitar* g = m_guitar()) g->FillFretboardWithNotes();
-}
-
-void AppStrumHost::SeeAllNotes(bool on) {
-    if (Guitar* g = m_guitar()) g->SeeAllNotes(on ? kTrue : kFalse);
-}
-
-void AppStrumHost::SeeChordNotes(bool on) {
-    if (Guitar* g = m_guitar()) g->SeeChordNotes(on);
-}
-
-void AppStrumHost::AutoHoldString(bool on) {
-    if (Guitar* g = m_guitar()) g->AutoHoldString(on ? kTrue : kFalse);
 }
 
 void AppStrumHost::TutorialInit(const std::string& idList, int helpContext) {
@@ -220,7 +140,7 @@ StrumPanelWiring::StrumPanelWiring(AppContext& ctx, MDIForm1& form, std::functio
       m_host(ctx, form, guitar),
       m_controller(m_host, ctx.Get<StrumOutline>()) {
     m_panel = new StrumPanel(m_controller);
-    m_panel->SetTipHandler([this](const std::string& tip) { m_form.SetTip(tip); });
+    m_panel->SetTipHandler([this](const std::string& tip) { m_form.ShowTip(tip); });
     m_form.SetStrumPanel(m_panel);
     m_editor = std::make_unique<StrumEditorWiring>(ctx, form, m_controller, guitar);
     m_host.SetEditor(&m_editor->Controller());

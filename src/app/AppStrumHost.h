@@ -32,45 +32,21 @@ class AppStrumHost : public StrumPanelHost, public StrumList1 {
     void ReleaseStrummer() override;
     StrumPlacementHost& Placement() override { return m_placement; }
     StrumPlayer& Player() override { return m_player; }
+    ChordObject& Chords() override;
+    FretboardModel& Fretboard() override;
+    MainWindowPort& Window() override;
     StrumEditorLink* Editor() override { return m_editor; }
     int CurrentTask() const override;
     bool SequencerActive() const override;
-    bool LeftHanded() const override;
-    int CapoFret() const override;
     void ProcessEvents() override;
     void RaiseStrumCommand() override;
     void InitializeCurrentTask() override;
     int ClosedPanelWidth() const override { return m_closedWidth; }
     void SetPanelWidth(int twips) override;
     void MoveGuitarBesidePanel(int panelTwips) override;
-    void PositionGuitar() override;
     void KeepShownChordInView() override;
-    void EnableTaskEditing(bool on) override;
-    void EnableRootChoice(bool on) override;
-    void EnableChordChoice(bool on) override;
-    void EnableSetup(bool on) override;
-    void EnableTaskChoice(bool on) override;
-    void EnableFileChoice(bool on) override;
-    void EnableOpenPrint(bool on) override;
     void EnableSequencerWindow(bool on) override;
-    void ClearChordHeading() override;
-    void PressRootButton(int index) override;
-    void PressStringButton(int index) override;
-    void WriteNotes(bool known) override;
     void MakeFreeCellCurrent() override;
-    int ChordSubscript() const override;
-    void SetChordSubscript(int type) override;
-    int ChordRoot() const override;
-    void SetChordRoot(int root) override;
-    int StringNote(int s) const override;
-    void SetStringNote(int s, int note, int fret, int state) override;
-    void FillBaseFromStore() override;
-    int OpenString(int s) const override;
-    void SetOpenString(int s, int note) override;
-    void FillFretboardWithNotes() override;
-    void SeeAllNotes(bool on) override;
-    void SeeChordNotes(bool on) override;
-    void AutoHoldString(bool on) override;
     void TutorialInit(const std::string& idList, int helpContext) override;
     void RollHelp() override;
     int MsgBox(const std::string& text, int flags, const std::string& title) override;

@@ -5,101 +5,27 @@
 #include <QPainter>
 #include <QTabBar>
 
+#include "app/MDIForm1.h"
 #include "frame/AppContext.h"
-#include "guitar/ui/Guitar.h"
 #include "guitar/GuitarTuning.h"
+#include "guitar/ui/Guitar.h"
 #include "guitar/ui/TunerPanel.h"
 #include "music/ChordObject.h"
-#include "sound/MCI.h"
-#include "tasks/ChordTaskWindows.h"
 #include "platform/Artwork.h"
-#include "app/MDIForm1.h"
 #include "platform/Panel3D.h"
 #include "platform/RibbonButton.h"
+#include "sound/MCI.h"
+#include "tasks/ChordTaskWindows.h"
 
 namespace tonevane {
 
 AppTunerHost::AppTunerHost(AppContext& ctx, MDIForm1& form, std::function<Guitar*()> guitar)
     : m_ctx(ctx), m_form(form), m_guitar(std::move(guitar)) {}
 
-// ---- the fretboard ----
+// ---- the fretboard window ----
 
-int16_t AppTunerHost::OpenString(int i) const {
-    Guitar* g = m_guitar();
-    return g ? g->OpenString(i) : 0;
-}
-void AppTunerHost::SetOpenString(int i, int16_t value) {
-    if (Guitar* g = m_guitar()) g->SetOpenString(i, value);
-}
-int16_t AppTunerHost::CapoFretPosition() const {
-    Guitar* g = m_guitar();
-    return g ? g->CapoFretPosition() : 0;
-}
-void AppTunerHost::SetCapoFretPosition(int16_t capo) {
-    if (Guitar* g = m_guitar()) g->SetCapoFretPosition(capo);
-}
-void AppTunerHost::PlaceCapoBar(bool shown) {
-    Guitar* g = m_guitar();
-    if (!g) return;
-    g->SetCapoFretPosition(g->CapoFretPosition());
-    g->SetCapoBarVisible(shown);
-}
-int16_t AppTunerHost::Orientation() const {
-    Guitar* g = m_guitar();
-    return g ? g->Orientation() : 1;
-}
-int AppTunerHost::TuningPeg() const {
-    Guitar* g = m_guitar();
-    return g ? g->TuningPeg() : 0;
-}
-void AppTunerHost::FillFretboardWithNotes() {
-    if (Guitar* g = m_guitar()) g->FillFretboardWithNotes();
-}
-void AppTunerHost::SeeAllNotes(int visible) {
-    m_hiddenMarker.fill(false);
-    if (Guitar* g = m_guitar()) g->SeeAllNotes(visible);
-}
-void AppTunerHost::InitialiseStringsSilent(int16_t silence) {
-    if (Guitar* g = m_guitar()) g->InitialiseStringsSilent(silence);
-}
-void AppTunerHost::SeeChordNotes(bool visible) {
-    if (Guitar* g = m_guitar()) g->SeeChordNotes(visible);
-}
-void AppTunerHost::AutoHoldString(int seeRest) {
-    if (Guitar* g = m_guitar()) g->AutoHoldString(seeRest);
-}
 void AppTunerHost::EnablePegs(bool on) {
     if (Guitar* g = m_guitar()) g->SetPegsEnabled(on);
-}
-
-void AppTunerHost::ShowStringMarker(int string, bool visible) {
-    Guitar* g = m_guitar();
-    if (!g || string < 1 || string > 6) return;
-    FretboardModel& model = g->Model();
-    const int capo = std::clamp<int>(model.CapoFretPosition(), 0, 14);
-    const int m = FretboardModel::ShapeFromFretString(capo, string);
-    if (!visible) {
-        const MarkerLook& look = model.Marker(m);
-        if (!look.visible) return;
-        // The marker keeps its place and chord-note colour, so showing it again gives the dot
-        // it was.
-        int k = 1;
-        for (int c = 0; c < 7; ++c)
-            if (model.NoteColour(c) == look.borderColour) {
-                k = c + 1;
-                break;
-            }
-        model.ShowNoteMarker(false, k, m, string, capo);
-        m_hiddenMarker[string] = true;
-    } else {
-        if (!m_hiddenMarker[string]) return;
-        m_hiddenMarker[string] = false;
-        const int keepString = model.CurrentString(), keepFret = model.CurrentFret();
-        model.SetCurrent(string, capo);
-        model.SelectStringFret(true, false);
-        model.SetCurrent(keepString, keepFret);
-    }
-    g->update();
 }
 
 void AppTunerHost::FretboardToFront(bool front) {
@@ -163,9 +89,7 @@ void AppTunerHost::ShowTunerPanel(bool shown) { m_form.ShowTunerPanel(shown); }
 void AppTunerHost::SetFloodPercent(int percent) {
     if (m_panel) m_panel->Panel3D7->SetFloodPercent(percent);
 }
-void AppTunerHost::ShowTip(const std::string& text) { m_form.SetTip(text); }
 void AppTunerHost::SelectTab(int tab) { m_form.SSTab1->setCurrentIndex(tab); }
-void AppTunerHost::SetBusyPointer(bool busy) { m_form.SetBusyPointer(busy); }
 void AppTunerHost::ProcessEvents() { QCoreApplication::processEvents(); }
 
 void AppTunerHost::ClickStringButton(int index, bool pressed) {
@@ -220,7 +144,7 @@ TunerWiring::TunerWiring(AppContext& ctx, MDIForm1& form, std::function<Guitar*(
     : m_ctx(ctx), m_form(form), m_host(ctx, form, std::move(guitar)), m_controls(ctx, m_host) {
     m_panel = new TunerPanel();
     m_panel->SetControls(&m_controls);
-    m_panel->SetTipHandler([this](const std::string& tip) { m_form.SetTip(tip); });
+    m_panel->SetTipHandler([this](const std::string& tip) { m_form.ShowTip(tip); });
     m_host.SetPanel(m_panel);
     m_form.SetTunerPanel(m_panel);
 }

@@ -31,20 +31,7 @@ class AppTunerHost : public TunerHost {
     void SetSequencerWindow(QWidget* window) { m_sequencer = window; }
     const std::string& TuningDescription() const { return m_description; }
 
-    int16_t OpenString(int i) const override;
-    void SetOpenString(int i, int16_t value) override;
-    int16_t CapoFretPosition() const override;
-    void SetCapoFretPosition(int16_t capo) override;
-    void PlaceCapoBar(bool shown) override;
-    int16_t Orientation() const override;
-    int TuningPeg() const override;
-    void FillFretboardWithNotes() override;
-    void SeeAllNotes(int visible) override;
-    void InitialiseStringsSilent(int16_t silence) override;
-    void SeeChordNotes(bool visible) override;
-    void AutoHoldString(int seeRest) override;
     void EnablePegs(bool on) override;
-    void ShowStringMarker(int string, bool visible) override;
     void FretboardToFront(bool front) override;
     void MinimiseFretboard(bool minimised) override;
     void EnableSequencerWindow(bool on) override;
@@ -61,9 +48,7 @@ class AppTunerHost : public TunerHost {
     void SetTuningDescription(const std::string& description) override;
     void ShowTunerPanel(bool shown) override;
     void SetFloodPercent(int percent) override;
-    void ShowTip(const std::string& text) override;
     void SelectTab(int tab) override;
-    void SetBusyPointer(bool busy) override;
     void ProcessEvents() override;
     void ClickStringButton(int index, bool pressed) override;
     void SetStringButtonQuietly(int index, bool pressed) override;
@@ -83,8 +68,7 @@ class AppTunerHost : public TunerHost {
     QPointer<TunerPanel> m_panel;
     QPointer<QWidget> m_sequencer;
     std::string m_description;
-    // Markers the repeat has hidden, and the faces of dimmed string buttons.
-    std::array<bool, 7> m_hiddenMarker{};
+    // The faces of dimmed string buttons.
     std::array<QColor, 6> m_litFace{};
     std::array<QColor, 6> m_dimFace{};
 };

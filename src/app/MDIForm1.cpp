@@ -9,6 +9,9 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "base/CommandCodes.h"
 #include "base/StringTable.h"
@@ -17,10 +20,11 @@
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
 #include "music/NoteNumber.h"
-#include "sequencer/SequenceClass.h"
 #include "platform/Artwork.h"
 #include "platform/Panel3D.h"
 #include "platform/ScreenScaling.h"
+#include "platform/Surface.h"
+#include "sequencer/SequenceClass.h"
 #include "app/SpareWidth.h"
 
 namespace tonevane {
@@ -480,7 +484,7 @@ void MDIForm1::Connect() {
         m_ctx.Dispatcher().PendingCommand = kCodeSound;
         m_ctx.Dispatcher().DispatchCommand();
         // The tip names what the next click does.
-        if (Sound->underMouse()) SetTip(SoundButtonTip(SoundMenu->text().toStdString()));
+        if (Sound->underMouse()) ShowTip(SoundButtonTip(SoundMenu->text().toStdString()));
     });
     for (int i = 0; i < 6; ++i)
         connect(SSRibbon1[i], &QAbstractButton::clicked, this, [this, i] {
@@ -509,7 +513,7 @@ void MDIForm1::Connect() {
         const auto task = m_ctx.Dispatcher().HoldCurrentTask();
         Copy2M->setEnabled(task && task->HasCopy());
         PasteM->setEnabled(task && task->HasPaste());
-        SetTip(TabStripTip(SSTab1->currentIndex()));
+        ShowTip(TabStripTip(SSTab1->currentIndex()));
     });
     connect(&Timer1, &QTimer::timeout, this, [this] {
         Timer1.stop();
@@ -565,7 +569,7 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
         QObject* target = watched == List1->viewport() ? List1 : watched;
         for (auto& [w, tip] : m_tips)
             if (w == target) {
-                SetTip(tip());
+                ShowTip(tip());
                 break;
             }
         for (auto& [w, control, index] : m_contextTips)
@@ -617,17 +621,53 @@ void MDIForm1::Panel3D3_Click() {
     if (m_hooks.chordSelector) m_hooks.chordSelector();
 }
 
-void MDIForm1::Picture1_GotFocus(int i) {
-    auto& d = m_ctx.Dispatcher();
-    if (d.CurrentTaskNumber == kTaskStandard && d.DemoFlag) return;
-    if (m_ctx.Get<SequenceClass>().Active) return;
-    m_ctx.Get<ChordObject>().SetPointer(static_cast<int16_t>(i + 1));
-    TaskCommand(kCodeShowStored);
+void MDIForm1::ClearChordHeading() { Label3->setText(QString()); }
+void MDIForm1::SetRootPictureVisible(bool visible) { Image1->setVisible(visible); }
+void MDIForm1::PressStringButton(int index) {
+    if (index < 0 || index >= 6 || !SSRibbon1[index]) return;
+    SSRibbon1[index]->SetValue(!SSRibbon1[index]->Value());
 }
-
-void MDIForm1::Standards_GotFocus(int i) {
-    m_ctx.Dispatcher().SelectedStandard = static_cast<int16_t>(i);
-    TaskCommand(kCodeShowStandard);
+void MDIForm1::SetStringButton(int string, std::uint32_t colour, bool enabled) {
+    if (string < 1 || string > 6) return;
+    SSRibbon1[string - 1]->SetFaceColour(ToQColor(colour));
+    SSRibbon1[string - 1]->setEnabled(enabled);
+}
+void MDIForm1::PlaceStringPanel(bool rightHanded) {
+    SetStringPanelSide(rightHanded);
+    const int16_t recorded = m_ctx.Dispatcher().StripWidth;
+    if (recorded > 0) SetStringPanelWidth(recorded);
+}
+void MDIForm1::SetBackColour(std::uint32_t colour) { SetClientBackColour(ToQColor(colour)); }
+int MDIForm1::AvailableWidthTwips() { return ClientWidthTwips(); }
+void MDIForm1::RaiseChordTypePanel() { Panel3D3->SetOuterBevel(Panel3D::Bevel::Raised); }
+void MDIForm1::List1Clear() { List1->clear(); }
+int MDIForm1::List1ListIndex() { return List1->currentRow(); }
+void MDIForm1::SetList1Yellow() {
+    QPalette p = List1->palette();
+    p.setColor(QPalette::Base, QColor(255, 255, 0));
+    List1->setPalette(p);
+}
+void MDIForm1::EnableList1(bool enabled) { List1->setEnabled(enabled); }
+void MDIForm1::SetSaverCaption(const std::string& caption) { Saver->setText(Q(caption)); }
+void MDIForm1::MoveSaverToStrummerLeft() { Saver->move(StrummerButton->x(), Saver->y()); }
+void MDIForm1::EnableSaver(bool enabled) { Saver->setEnabled(enabled); }
+void MDIForm1::EnableDeleteButtons(bool enabled) {
+    for (RibbonButton* b : {Deleter, DeleteAll}) {
+        b->setEnabled(enabled);
+        b->SetCaptionStyle(enabled ? 2 : 3);
+    }
+    DeleteM->setEnabled(enabled);
+    DeleteAllM->setEnabled(enabled);
+}
+void MDIForm1::SetDeleteAllCaptions(const std::string& button, const std::string& menuItem) {
+    DeleteAll->setText(Q(button));
+    DeleteAllM->setText(Q(menuItem));
+}
+void MDIForm1::EnableTaskEditing(bool on) {
+    SSPanel2->setEnabled(on);
+    for (QAction* a : {DeleteM, RestartM, DeleteAllM, StoreM}) {
+        if (a) a->setEnabled(on);
+    }
 }
 
 QPixmap MDIForm1::RootPicture(int index) const {
@@ -641,7 +681,7 @@ QPixmap MDIForm1::RootPicture(int index) const {
     return pm;
 }
 
-void MDIForm1::ClearChordHeading() {
+void MDIForm1::ClearChordDisplay() {
     Image1->hide();
     Panel3D3->SetCaption(QString());
     Label3->setText(QString());
@@ -823,7 +863,7 @@ void MDIForm1::SetBusyPointer(bool busy) {
         QGuiApplication::restoreOverrideCursor();
 }
 
-void MDIForm1::SetTip(const std::string& text) { Label1->setText(Q(text)); }
+void MDIForm1::ShowTip(const std::string& text) { Label1->setText(Q(text)); }
 
 void MDIForm1::FillChordMenus(const std::vector<std::string>& major,
                               const std::vector<std::string>& minor,
@@ -1026,9 +1066,6 @@ void MDIForm1::PositionGuitar() {
 
 void MDIForm1::SetCaption(const std::string& control, int index, const std::string& text) {
     const QString t = Q(text);
-    auto at = [index](auto& array) -> decltype(array[0]) {
-        return array.at(static_cast<size_t>(index));
-    };
     if (control == "SSTab1") {
         SSTab1->setTabText(index, t);
         if (index == 0) {
@@ -1036,77 +1073,67 @@ void MDIForm1::SetCaption(const std::string& control, int index, const std::stri
             SSTab1->setCurrentIndex(0);
             SSTab1->blockSignals(blocked);
         }
-    } else if (control == "StrummerButton")
-        StrummerButton->setText(t);
-    else if (control == "Saver")
-        Saver->setText(t);
-    else if (control == "Backer")
-        Backer->setText(t);
-    else if (control == "DeleteAll")
-        DeleteAll->setText(t);
-    else if (control == "Deleter")
-        Deleter->setText(t);
-    else if (control == "PlayM")
-        PlayM->setTitle(t);
-    else if (control == "StrumM")
-        StrumM->setText(t);
-    else if (control == "EditM")
-        EditM->setTitle(t);
-    else if (control == "CopyM")
-        CopyM->setText(t);
-    else if (control == "Copy2M")
-        Copy2M->setText(t);
-    else if (control == "PasteM")
-        PasteM->setText(t);
-    else if (control == "StoreM")
-        StoreM->setText(t);
-    else if (control == "RestartM")
-        RestartM->setText(t);
-    else if (control == "DeleteAllM")
-        DeleteAllM->setText(t);
-    else if (control == "DeleteM")
-        DeleteM->setText(t);
-    else if (control == "FileM")
-        FileM->setTitle(t);
-    else if (control == "FileChoice")
-        at(FileChoice)->setText(t);
-    else if (control == "PrintChoice")
-        at(PrintChoice)->setText(t);
-    else if (control == "ExitChoice")
-        ExitChoice->setText(t);
-    else if (control == "KeyList")
-        KeyList->setTitle(t);
-    else if (control == "ChordNames")
-        ChordNames->setTitle(t);
-    else if (control == "Setup")
-        Setup->setTitle(t);
-    else if (control == "SoundMenu")
-        SoundMenu->setText(t);
-    else if (control == "MIDIMenu")
-        MIDIMenu->setText(t);
-    else if (control == "StrumMenu")
-        StrumMenu->setText(t);
-    else if (control == "BackMenu")
-        BackMenu->setText(t);
-    else if (control == "TuningMenu")
-        TuningMenu->setText(t);
-    else if (control == "TaskM")
-        TaskM->setTitle(t);
-    else if (control == "TaskMenu")
-        at(TaskMenu)->setText(t);
-    else if (control == "TonevaneHelp")
-        TonevaneHelp->setTitle(t);
-    else if (control == "HelpContents")
-        HelpContents->setText(t);
-    else if (control == "HelpSearch")
-        HelpSearch->setText(t);
-    else if (control == "HelpHowTo")
-        HelpHowTo->setText(t);
-    else if (control == "HelpAbout")
-        HelpAbout->setText(t);
-    else if (control == "Lessons")
-        Lessons->setText(t);
-    else if (m_tunerPanel || m_strumPanel) {
+        return;
+    }
+    // The window's own controls by the names the caption file uses.
+    static const std::unordered_map<std::string, RibbonButton * MDIForm1::*> kButtons{
+        {"StrummerButton", &MDIForm1::StrummerButton},
+        {"Saver", &MDIForm1::Saver},
+        {"Backer", &MDIForm1::Backer},
+        {"DeleteAll", &MDIForm1::DeleteAll},
+        {"Deleter", &MDIForm1::Deleter},
+    };
+    static const std::unordered_map<std::string, QMenu * MDIForm1::*> kMenus{
+        {"PlayM", &MDIForm1::PlayM},           {"EditM", &MDIForm1::EditM},
+        {"FileM", &MDIForm1::FileM},           {"KeyList", &MDIForm1::KeyList},
+        {"ChordNames", &MDIForm1::ChordNames}, {"Setup", &MDIForm1::Setup},
+        {"TaskM", &MDIForm1::TaskM},           {"TonevaneHelp", &MDIForm1::TonevaneHelp},
+    };
+    static const std::unordered_map<std::string, QAction * MDIForm1::*> kItems{
+        {"StrumM", &MDIForm1::StrumM},
+        {"CopyM", &MDIForm1::CopyM},
+        {"Copy2M", &MDIForm1::Copy2M},
+        {"PasteM", &MDIForm1::PasteM},
+        {"StoreM", &MDIForm1::StoreM},
+        {"RestartM", &MDIForm1::RestartM},
+        {"DeleteAllM", &MDIForm1::DeleteAllM},
+        {"DeleteM", &MDIForm1::DeleteM},
+        {"ExitChoice", &MDIForm1::ExitChoice},
+        {"SoundMenu", &MDIForm1::SoundMenu},
+        {"MIDIMenu", &MDIForm1::MIDIMenu},
+        {"StrumMenu", &MDIForm1::StrumMenu},
+        {"BackMenu", &MDIForm1::BackMenu},
+        {"TuningMenu", &MDIForm1::TuningMenu},
+        {"HelpContents", &MDIForm1::HelpContents},
+        {"HelpSearch", &MDIForm1::HelpSearch},
+        {"HelpHowTo", &MDIForm1::HelpHowTo},
+        {"HelpAbout", &MDIForm1::HelpAbout},
+        {"Lessons", &MDIForm1::Lessons},
+    };
+    if (auto b = kButtons.find(control); b != kButtons.end()) {
+        (this->*b->second)->setText(t);
+        return;
+    }
+    if (auto m = kMenus.find(control); m != kMenus.end()) {
+        (this->*m->second)->setTitle(t);
+        return;
+    }
+    if (auto a = kItems.find(control); a != kItems.end()) {
+        (this->*a->second)->setText(t);
+        return;
+    }
+    // Menu item arrays: item `index` of the array.
+    const std::pair<const char*, std::vector<QAction*>> arrays[] = {
+        {"FileChoice", {FileChoice.begin(), FileChoice.end()}},
+        {"PrintChoice", {PrintChoice.begin(), PrintChoice.end()}},
+        {"TaskMenu", {TaskMenu.begin(), TaskMenu.end()}},
+    };
+    for (const auto& [name, items] : arrays) {
+        if (control != name) continue;
+        items.at(static_cast<size_t>(index))->setText(t);
+        return;
+    }
+    if (m_tunerPanel || m_strumPanel) {
         // Captions of the tuner panel (Frame3d2, Frame3d6, Command3D6, SSFrame1) and the strum
         // panel go to the widget of that name, when the panel is there.
         for (QWidget* panel : {m_tunerPanel, m_strumPanel}) {

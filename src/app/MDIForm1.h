@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/AppContext.h"
-#include "frame/GUIClass.h"
-#include "frame/Language.h"
 #include "base/ScreenScale.h"
+#include "frame/AppContext.h"
+#include "frame/Language.h"
+#include "frame/MainWindowPort.h"
 #include "guidance/ExpertClass.h"
 #include "music/ChordObjectListener.h"
 #include "platform/Panel3D.h"
@@ -60,7 +60,7 @@ struct MainWindowHooks {
 };
 
 class MDIForm1 : public QMainWindow,
-                 public GUIClass,
+                 public MainWindowPort,
                  public CaptionTarget,
                  public ChordObjectListener,
                  public TutorialView {
@@ -124,22 +124,38 @@ class MDIForm1 : public QMainWindow,
     QAction *HelpContents, *HelpSearch, *HelpHowTo, *HelpAbout, *Lessons;
 
     // --- operations ---
-    void WriteNotes(bool known) override;  // also the chord store's listener call
+    // MainWindowPort (WriteNotes is also the chord store's listener call)
+    void WriteNotes(bool known) override;
+    void ClearChordHeading() override;
     // Blanks what WriteNotes shows (root picture, chord-type caption, heading, colour dots).
-    void ClearChordHeading();
+    void ClearChordDisplay();
+    void SetRootPictureVisible(bool visible) override;
+    void PressRootButton(int index) override;  // as the Root menu does
+    void PressStringButton(int index) override;
+    void SetStringButton(int string, std::uint32_t colour, bool enabled) override;
+    void PlaceStringPanel(bool rightHanded) override;
+    void SetBackColour(std::uint32_t colour) override;
+    int AvailableWidthTwips() override;
+    void RaiseChordTypePanel() override;
+    void List1Clear() override;
+    int List1ListIndex() override;
+    void SetList1Yellow() override;
+    void EnableList1(bool enabled) override;
+    void SetSaverCaption(const std::string& caption) override;
+    void MoveSaverToStrummerLeft() override;
+    void EnableSaver(bool enabled) override;
+    void EnableDeleteButtons(bool enabled) override;
+    void SetDeleteAllCaptions(const std::string& button, const std::string& menuItem) override;
+    void EnableTaskEditing(bool on) override;
     int16_t SavedTuning(int i) const { return m_savedTuning.at(i); }
     void SetSavedTuning(int i, int16_t v) { m_savedTuning.at(i) = v; }
     void Panel3D3_Click();
-    // Picture1(i) and Standards(i) receiving the focus (the pictures belong to the tasks).
-    void Picture1_GotFocus(int i);
-    void Standards_GotFocus(int i);
-    void PressRootButton(int index);  // as the Root menu does
 
     // Scales the window's own controls to the screen (start-up step 1).
     void ScaleControls(const ScreenScale& scale);
     const ScreenScale& Scale() const;
-    void SetBusyPointer(bool busy);
-    void SetTip(const std::string& text);
+    void SetBusyPointer(bool busy) override;
+    void ShowTip(const std::string& text) override;
     // The chord-name menus, from the chord types (the Diminished item keeps its own caption).
     void FillChordMenus(const std::vector<std::string>& major,
                         const std::vector<std::string>& minor,
@@ -198,6 +214,9 @@ class MDIForm1 : public QMainWindow,
     // TutorialView
     void ShowTutorial(const std::string& text) override;
     void SetHelpContext(int16_t context, bool alsoFretboard) override;
+    // A task command from a control of the window: the current task's Exec under the busy
+    // pointer.
+    void TaskCommand(int16_t code);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -214,7 +233,6 @@ class MDIForm1 : public QMainWindow,
     void Connect();
     void RootPressed(int index);
     void ChordTypeChosen(int type);
-    void TaskCommand(int16_t code);
     void Tip(QWidget* w, std::function<std::string()> tip);
     void ContextTip(QWidget* w, TaskControl control, int index = 0);
     QPixmap RootPicture(int index) const;

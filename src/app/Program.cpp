@@ -12,16 +12,19 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/AppStrumHost.h"
+#include "app/AppTunerHost.h"
+#include "app/MDIForm1.h"
 #include "base/Dialogs.h"
 #include "base/ErrorClass.h"
-#include "frame/ui/Helper.h"
-#include "frame/Language.h"
 #include "base/ProgramFolder.h"
 #include "base/StringTable.h"
 #include "base/Twips.h"
+#include "frame/Language.h"
+#include "frame/ui/Helper.h"
 #include "guidance/ControlTips.h"
 #include "guidance/ExpertClass.h"
-#include "app/AppTunerHost.h"
+#include "guitar/FretboardModel.h"
 #include "guitar/ui/Guitar.h"
 #include "guitar/ui/GuitarGraphics.h"
 #include "guitar/ui/TunerPanel.h"
@@ -29,29 +32,27 @@
 #include "music/ChordObject.h"
 #include "music/ChordTypeLists.h"
 #include "music/TuningPresets.h"
-#include "sequencer/SequenceClass.h"
-#include "sound/EventPump.h"
-#include "sound/MCI.h"
-#include "sound/ui/MIDI.h"
-#include "sound/MIDIFiler.h"
-#include "sound/MidiBackends.h"
-#include "sound/ModelPlayerSource.h"
-#include "sound/ui/QtEventPump.h"
-#include "sound/ui/QtSoundSettings.h"
-#include "sound/SoundListener.h"
-#include "app/AppStrumHost.h"
-#include "strums/PickSequenceClass.h"
-#include "strums/ui/StrumPanel.h"
-#include "strums/StrummerClass.h"
-#include "tasks/ui/AnonChords.h"
-#include "tasks/ui/ChordSelector.h"
-#include "tasks/ui/ChordStripWidget.h"
-#include "tasks/ChordTaskSet.h"
-#include "tasks/ui/StandardChordPanel.h"
-#include "app/MDIForm1.h"
 #include "platform/QtDialogs.h"
 #include "platform/ScreenScaling.h"
 #include "platform/Surface.h"
+#include "sequencer/SequenceClass.h"
+#include "sound/EventPump.h"
+#include "sound/MCI.h"
+#include "sound/MIDIFiler.h"
+#include "sound/MidiBackends.h"
+#include "sound/ModelPlayerSource.h"
+#include "sound/SoundListener.h"
+#include "sound/ui/MIDI.h"
+#include "sound/ui/QtEventPump.h"
+#include "sound/ui/QtSoundSettings.h"
+#include "strums/PickSequenceClass.h"
+#include "strums/StrummerClass.h"
+#include "strums/ui/StrumPanel.h"
+#include "tasks/ChordTaskSet.h"
+#include "tasks/ui/AnonChords.h"
+#include "tasks/ui/ChordSelector.h"
+#include "tasks/ui/ChordStripWidget.h"
+#include "tasks/ui/StandardChordPanel.h"
 
 namespace tonevane {
 
@@ -84,7 +85,8 @@ class PictureTips : public QObject {
             static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
         if (event->type() != QEvent::Enter) return false;
         for (int i = 0; i < 5; ++i)
-            if (watched == m_standards.Picture(i)) m_form.SetTip(ControlTip(TipControl::Standards));
+            if (watched == m_standards.Picture(i))
+                m_form.ShowTip(ControlTip(TipControl::Standards));
         for (int i = 0; i < 16; ++i)
             if (m_strip.Picture(i) && watched == m_strip.Picture(i))
                 m_ctx.Dispatcher().ContextMovesCurrentTask(TaskControl::Picture1, i);
@@ -148,7 +150,7 @@ class ProgramSound : public SoundListener, public MidiDialogHost {
     }
     int CurrentTask() const override { return ctx.Dispatcher().CurrentTaskNumber; }
     void ShowTip(int tipText, int tutorialText) override {
-        if (form) form->SetTip(Text(tipText));
+        if (form) form->ShowTip(Text(tipText));
         if (tutorialText) ctx.Get<ExpertClass>().MainMessage(Text(tutorialText), false);
     }
 
@@ -196,6 +198,9 @@ void Program::Build() {
         if (m_form) c->SetListener(m_form.get());
         return c;
     });
+    ctx.SetFactory<FretboardModel>([&ctx] {
+        return std::make_unique<FretboardModel>(ctx.Get<ChordObject>(), ctx.Get<ChordFiler>());
+    });
     ctx.SetFactory<MCI>([this] {
         auto m = std::make_unique<MCI>(CreateMidiDeviceOutput(&m_sound->settings));
         m->SetEventPump(&m_sound->pump);
@@ -224,27 +229,32 @@ void Program::Build() {
     if (m_dialogs)
         m_dialogs->SetHelpHandler([this](int context) { m_helper->ShowContext(context); });
 
-    m_guitar = new Guitar(ctx.Get<ChordObject>(), ctx.Get<ChordFiler>(), m_form->ClientArea);
-    m_guitar->SetHost(this);
+    m_guitar = new Guitar(ctx.Get<FretboardModel>(), m_form->ClientArea);
+    m_guitar->Attach(&ctx.Dispatcher(), m_form.get());
     m_guitar->hide();
     m_sound->guitar = m_guitar;
 
-    m_standards = new StandardChordPanel(&ctx);
+    m_standards = new StandardChordPanel(ctx.Dispatcher());
     m_form->SetStandardPanel(m_standards);
-    m_standards->SetPictureChosenHandler([this](int i) { m_form->Standards_GotFocus(i); });
-    m_strip = new ChordStripWidget(&ctx);
+    m_standards->SetCommandRunner([this](int16_t code) { m_form->TaskCommand(code); });
+    m_strip =
+        new ChordStripWidget(ctx.Dispatcher(), ctx.Get<ChordObject>(), ctx.Get<SequenceClass>());
     m_form->SetStoredStrip(m_strip);
-    m_strip->SetPictureChosenHandler([this](int i) { m_form->Picture1_GotFocus(i); });
+    m_strip->SetCommandRunner([this](int16_t code) { m_form->TaskCommand(code); });
     new PictureTips(ctx, *m_form, *m_strip, *m_standards);
 
     m_tuner = std::make_unique<TunerWiring>(ctx, *m_form, [this] { return m_guitar; });
+    QObject::connect(m_guitar, &Guitar::PegTurned, m_form.get(), [this] { m_tuner->PegTurned(); });
+    QObject::connect(m_guitar, &Guitar::CapoPlaced, m_form.get(),
+                     [this] { m_tuner->PositionCapo(); });
+    QObject::connect(m_guitar, &Guitar::Displayed, m_form.get(), [this] { PlaceGuitar(); });
     m_strums = std::make_unique<StrumPanelWiring>(ctx, *m_form, [this] { return m_guitar; });
     m_sound->strums = m_strums.get();
 
     m_tasks = std::make_unique<ChordTaskSet>(ctx, *this);
     m_namer = std::make_unique<AnonChordsNamer>(ctx, m_form.get());
     m_tasks->Env().SetNamingDialog(m_namer.get());
-    m_selector = std::make_unique<ChordSelector>(ctx, *this, m_form.get());
+    m_selector = std::make_unique<ChordSelector>(ctx, *m_form, m_form.get());
     WireHooks();
 }
 
@@ -261,7 +271,7 @@ void Program::WireHooks() {
     };
     h.unloadAbout = [this] { m_helper->UnloadAbout(); };
     h.closing = [this] { Closing(); };
-    h.cancelChordNotes = [this] { m_guitar->CancelChordNotes(); };
+    h.cancelChordNotes = [this] { m_ctx.Get<FretboardModel>().CancelChordNotes(); };
     h.positionGuitar = [this] { PlaceGuitar(); };
     h.clientResized = [this] {
         if (m_guitar && m_guitar->isVisible()) PlaceGuitar();
@@ -344,7 +354,7 @@ void Program::StartStopStrum() { m_ctx.Get<MCI>().StartStopStrum(); }
 void Program::EnableSound(bool on) {
     MIDIFiler(m_ctx.Get<MCI>(), m_sound->settings).EnableSound(on);
 }
-void Program::SeeAllNotes(int state) { m_guitar->SeeAllNotes(state); }
+void Program::SeeAllNotes(int state) { m_ctx.Get<FretboardModel>().SeeAllNotes(state); }
 void Program::ResetSequenceCell() {
     auto& seq = m_ctx.Get<SequenceClass>();
     seq.SetPointer(0);
@@ -393,7 +403,7 @@ void Program::DisableChoices() {
 void Program::HandNoteColours() {
     for (int i = 0; i < 7; ++i) {
         const QColor c = m_form->Shape1[i]->Colour();
-        m_guitar->NoteColours(i, static_cast<uint32_t>(FromQColor(c)));
+        m_ctx.Get<FretboardModel>().NoteColours(i, static_cast<uint32_t>(FromQColor(c)));
     }
 }
 
@@ -440,7 +450,7 @@ void Program::SelectStandardTuning() {
     // meanwhile, and the window is left as it was, with no chord until the first task's.
     m_form->setUpdatesEnabled(false);
     m_tuner->SelectStandardTuning();
-    m_form->ClearChordHeading();
+    m_form->ClearChordDisplay();
     ShowTutorial(304);
     m_form->setUpdatesEnabled(true);
     UpdateTitle();
@@ -491,7 +501,7 @@ void Program::SetFloatingWindowState(int16_t state) {
 
 bool Program::AskDemonstration() {
     if (!m_options.askDemo) return false;
-    const std::string question = DemonstrationQuestion(m_guitar->Orientation());
+    const std::string question = DemonstrationQuestion(m_ctx.Get<FretboardModel>().Orientation());
     return DialogService().MsgBox(question, kMsgYesNoQuestion, "", kHelpDemoQuestion) == kAnswerYes;
 }
 
@@ -513,31 +523,6 @@ void Program::EnableAfterStart() {
 
 void Program::SetReady() { m_ctx.Dispatcher().Ready = true; }
 
-// --- FretboardHost ---
-
-int Program::CurrentTask() { return m_ctx.Dispatcher().CurrentTaskNumber; }
-void Program::CallTaskHelp() { m_ctx.Dispatcher().HelpCurrentTask(); }
-void Program::ShowTip(const std::string& text) { m_form->SetTip(text); }
-
-void Program::SetStringButton(int string, uint32_t colour, bool enabled) {
-    if (string < 1 || string > 6) return;
-    m_form->SSRibbon1[string - 1]->SetFaceColour(ToQColor(colour));
-    m_form->SSRibbon1[string - 1]->setEnabled(enabled);
-}
-
-void Program::PegTurned() { m_tuner->PegTurned(); }
-
-void Program::PlaceStringPanel(bool rightHanded) {
-    m_form->SetStringPanelSide(rightHanded);
-    const int16_t recorded = m_ctx.Dispatcher().StripWidth;
-    if (recorded > 0) m_form->SetStringPanelWidth(recorded);
-}
-
-void Program::SetBackColour(uint32_t colour) { m_form->SetClientBackColour(ToQColor(colour)); }
-void Program::PositionCapo() { m_tuner->PositionCapo(); }
-void Program::GuitarDisplayed() { PlaceGuitar(); }
-int Program::AvailableWidthTwips() { return m_form->ClientWidthTwips(); }
-
 void Program::PlaceGuitar() {
     if (!m_guitar) return;
     m_guitar->showNormal();
@@ -546,9 +531,9 @@ void Program::PlaceGuitar() {
     // A left-handed guitar keeps its head (letters, pegs) at the client area's right edge, even
     // when the window is wider than the client area and its body end is cut off at the left.
     int left = 0;
-    if (m_guitar->Orientation() == -1) left = client->width() - m_guitar->width();
-    const double topTwips =
-        m_guitar->VerticalAdjust() - m_guitar->MiddlePosition() + m_form->ClientHeightTwips() / 2.0;
+    if (m_guitar->Model().Orientation() == -1) left = client->width() - m_guitar->width();
+    const double topTwips = m_guitar->Model().VerticalAdjust() -
+                            m_guitar->Model().MiddlePosition() + m_form->ClientHeightTwips() / 2.0;
     int top = TwipsToPixelsRounded(topTwips);
     top = std::clamp(top, 0, std::max(0, client->height() - m_guitar->height()));
     m_guitar->move(left, top);
@@ -562,39 +547,7 @@ void Program::UpdateTitle() {
 
 // --- ChordTaskWindows ---
 
-void Program::WriteNotes(bool known) { m_form->WriteNotes(known); }
-void Program::SetRootPictureVisible(bool visible) { m_form->Image1->setVisible(visible); }
-void Program::PressRootButton(int index) { m_form->PressRootButton(index); }
 int Program::TuningListIndex() { return m_tuner->TuningListIndex(); }
-void Program::List1Clear() { m_form->List1->clear(); }
-int Program::List1ListIndex() { return m_form->List1->currentRow(); }
-void Program::SetList1Yellow() {
-    QPalette p = m_form->List1->palette();
-    p.setColor(QPalette::Base, QColor(255, 255, 0));
-    m_form->List1->setPalette(p);
-}
-void Program::EnableList1(bool enabled) { m_form->List1->setEnabled(enabled); }
-void Program::SetSaverCaption(const std::string& caption) {
-    m_form->Saver->setText(QString::fromStdString(caption));
-}
-void Program::MoveSaverToStrummerLeft() {
-    m_form->Saver->move(m_form->StrummerButton->x(), m_form->Saver->y());
-}
-void Program::EnableSaver(bool enabled) { m_form->Saver->setEnabled(enabled); }
-void Program::EnableDeleteButtons(bool enabled) {
-    for (RibbonButton* b : {m_form->Deleter, m_form->DeleteAll}) {
-        b->setEnabled(enabled);
-        b->SetCaptionStyle(enabled ? 2 : 3);
-    }
-    m_form->DeleteM->setEnabled(enabled);
-    m_form->DeleteAllM->setEnabled(enabled);
-}
-void Program::SetDeleteAllCaptions(const std::string& button, const std::string& menuItem) {
-    m_form->DeleteAll->setText(QString::fromStdString(button));
-    m_form->DeleteAllM->setText(QString::fromStdString(menuItem));
-}
-void Program::SetTipLine(const std::string& text) { m_form->SetTip(text); }
-void Program::RaiseChordTypePanel() { m_form->Panel3D3->SetOuterBevel(Panel3D::Bevel::Raised); }
 void Program::ResetStrumState() {
     m_ctx.Release<PickSequenceClass>();
     m_strums->ResetStrumSettings();
@@ -602,14 +555,6 @@ void Program::ResetStrumState() {
 void Program::ReleaseStrummer() { m_ctx.Release<StrummerClass>(); }
 StoredChordPictures& Program::Picture1() { return *m_strip; }
 StandardChordPictures& Program::Standards() { return *m_standards; }
-void Program::SeeChordNotes(bool visible) { m_guitar->SeeChordNotes(visible); }
-void Program::CancelChordNotes() { m_guitar->CancelChordNotes(); }
-void Program::InitialiseStringsSilent(int silence) {
-    m_guitar->InitialiseStringsSilent(static_cast<int16_t>(silence));
-}
-void Program::AutoHoldString(int seeRest) { m_guitar->AutoHoldString(seeRest); }
 void Program::EnableFretboard(bool enabled) { m_guitar->setEnabled(enabled); }
-int Program::CapoFretPosition() { return m_guitar->CapoFretPosition(); }
-bool Program::LeftHanded() { return m_guitar->Orientation() == -1; }
 
 }  // namespace tonevane

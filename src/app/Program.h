@@ -9,7 +9,6 @@
 
 #include "frame/AppContext.h"
 #include "frame/Starter.h"
-#include "guitar/FretboardHost.h"
 #include "tasks/ChordTaskWindows.h"
 
 namespace tonevane {
@@ -27,10 +26,7 @@ class ProgramSound;
 class StrumPanelWiring;
 class TunerWiring;
 
-class Program : public DispatcherHost,
-                public StarterHost,
-                public FretboardHost,
-                public ChordTaskWindows {
+class Program : public DispatcherHost, public StarterHost, public ChordTaskWindows {
   public:
     struct Options {
         bool openMidi = true;        // open the MIDI device at start-up
@@ -96,45 +92,13 @@ class Program : public DispatcherHost,
     void EnableAfterStart() override;
     void SetReady() override;
 
-    // FretboardHost
-    int CurrentTask() override;
-    void CallTaskHelp() override;
-    void ShowTip(const std::string& text) override;
-    void SetStringButton(int string, uint32_t colour, bool enabled) override;
-    void PegTurned() override;
-    void PlaceStringPanel(bool rightHanded) override;
-    void SetBackColour(uint32_t colour) override;
-    void PositionCapo() override;
-    void GuitarDisplayed() override;
-    int AvailableWidthTwips() override;
-
     // ChordTaskWindows
-    void WriteNotes(bool known) override;
-    void SetRootPictureVisible(bool visible) override;
-    void PressRootButton(int index) override;
     int TuningListIndex() override;
-    void List1Clear() override;
-    int List1ListIndex() override;
-    void SetList1Yellow() override;
-    void EnableList1(bool enabled) override;
-    void SetSaverCaption(const std::string& caption) override;
-    void MoveSaverToStrummerLeft() override;
-    void EnableSaver(bool enabled) override;
-    void EnableDeleteButtons(bool enabled) override;
-    void SetDeleteAllCaptions(const std::string& button, const std::string& menuItem) override;
-    void SetTipLine(const std::string& text) override;
-    void RaiseChordTypePanel() override;
     void ResetStrumState() override;
     void ReleaseStrummer() override;
     StoredChordPictures& Picture1() override;
     StandardChordPictures& Standards() override;
-    void SeeChordNotes(bool visible) override;
-    void CancelChordNotes() override;
-    void InitialiseStringsSilent(int silence) override;
-    void AutoHoldString(int seeRest) override;
     void EnableFretboard(bool enabled) override;
-    int CapoFretPosition() override;
-    bool LeftHanded() override;
 
     // Places the fretboard in the client area (GUIClass.PositionGuitar).
     void PlaceGuitar();

@@ -22,7 +22,7 @@
 
 namespace tonevane {
 
-class GUIClass;
+class MainWindowPort;
 
 class AppContext {
   public:
@@ -81,9 +81,9 @@ class AppContext {
         };
     }
 
-    // The main window's control groups; null in tests that build no window.
-    GUIClass* Gui() const { return m_gui; }
-    void SetGui(GUIClass* gui) { m_gui = gui; }
+    // The main window (see MainWindowPort); null in tests that build no window.
+    MainWindowPort* Gui() const { return m_gui; }
+    void SetGui(MainWindowPort* gui) { m_gui = gui; }
 
     // Drops every shared object, newest first.
     void ReleaseAll() {
@@ -103,7 +103,7 @@ class AppContext {
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_objects;
     std::vector<std::type_index> m_order;
     std::unordered_map<std::type_index, std::function<std::shared_ptr<void>()>> m_factories;
-    GUIClass* m_gui = nullptr;
+    MainWindowPort* m_gui = nullptr;
 };
 
 }  // namespace tonevane

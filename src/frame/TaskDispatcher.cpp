@@ -1,11 +1,11 @@
 #include "frame/TaskDispatcher.h"
 
+#include "base/Dialogs.h"
 #include "base/StringTable.h"
 
 namespace tonevane {
 
 namespace {
-constexpr int kFlagsOkExclamation = 48;
 }
 
 void TaskDispatcher::RegisterTaskFactory(int16_t taskNumber, TaskFactory factory) {
@@ -124,11 +124,11 @@ void TaskDispatcher::CheckTabSwitch(int16_t& taskNumber) {
     if (!m_host) return;
     const int stored = m_host->StoredChordCount();
     if (stored == 0 && m_host->Tab() == kTaskSequencer - 1) {
-        m_host->MessageBox(Text(281), kFlagsOkExclamation, Text(282));
+        m_host->MessageBox(Text(281), kMsgExclamation, Text(282));
         taskNumber = PreviousTaskNumber == kTaskStored ? kTaskDesigner : CurrentTaskNumber;
     }
     if (stored == 0 && m_host->Tab() == kTaskStored - 1) {
-        m_host->MessageBox(Text(61), kFlagsOkExclamation, Text(62));
+        m_host->MessageBox(Text(61), kMsgExclamation, Text(62));
         taskNumber = CurrentTaskNumber;
     }
 }

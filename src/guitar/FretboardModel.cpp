@@ -77,6 +77,41 @@ void FretboardModel::SetCapoBarVisible(bool on) {
     Notify();
 }
 
+void FretboardModel::PlaceCapoBar(bool shown) {
+    SetCapoFretPosition(m_capo);
+    SetCapoBarVisible(shown);
+}
+
+void FretboardModel::ShowStringMarker(int string, bool visible) {
+    if (string < 1 || string > 6) return;
+    const int capo = std::clamp<int>(m_capo, 0, 14);
+    const int m = ShapeFromFretString(capo, string);
+    if (!visible) {
+        const MarkerLook& look = m_markers[m];
+        if (!look.visible) return;
+        // The marker keeps its place and chord-note colour, so showing it again gives the dot
+        // it was.
+        int k = 1;
+        for (int c = 0; c < 7; ++c)
+            if (m_noteColours[c] == look.borderColour) {
+                k = c + 1;
+                break;
+            }
+        ShowNoteMarker(false, k, m, string, capo);
+        m_hiddenMarker[string] = true;
+    } else {
+        if (!m_hiddenMarker[string]) return;
+        m_hiddenMarker[string] = false;
+        const int keepString = m_currentString, keepFret = m_currentFret;
+        m_currentString = string;
+        m_currentFret = capo;
+        SelectStringFret(true, false);
+        m_currentString = keepString;
+        m_currentFret = keepFret;
+    }
+    Notify();
+}
+
 void FretboardModel::NoteColours(int k, uint32_t colour) { m_noteColours.at(k) = colour; }
 
 void FretboardModel::SetOpenString(int i, int16_t value) { m_tuning.at(i) = value; }
@@ -168,6 +203,8 @@ void FretboardModel::CancelChordNotes() {
 }
 
 void FretboardModel::SeeAllNotes(int visible) {
+    // Every marker is set afresh: none is held back for a flash any more.
+    m_hiddenMarker.fill(false);
     const int32_t d = m_shapeWidth;
     const int capo = std::clamp<int>(m_capo, 0, 14);
     if (visible == -1) {

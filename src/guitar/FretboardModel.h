@@ -67,6 +67,8 @@ class FretboardModel {
     const PlacedControl& CapoBar() const { return m_capoBar; }
     bool CapoBarVisible() const { return m_capoVisible; }
     void SetCapoBarVisible(bool on);
+    // The capo bar back at the capo fret's column, shown or hidden.
+    void PlaceCapoBar(bool shown);
 
     // ---- operations used by other parts ----
     void NoteColours(int k, uint32_t colour);  // colour of chord note k + 1
@@ -83,6 +85,9 @@ class FretboardModel {
     static int Frets() { return 14; }
     static int StringsAndFrets() { return 95; }
     int TuningPeg() const { return m_tunedString; }
+    // The marker of string 1..6 at the capo fret, hidden and shown again (the tuner's flash of
+    // the repeated string). Shown again it is the dot it was; a string without one stays without.
+    void ShowStringMarker(int string, bool visible);
 
     // ---- operations inside the window (public for the window and tests) ----
     void ResetStringToOpen(int i);
@@ -148,6 +153,7 @@ class FretboardModel {
     int m_currentString = 1, m_currentFret = 0;
     HitResult m_hit;
     int m_tunedString = 0;
+    std::array<bool, 7> m_hiddenMarker{};  // by string: hidden by ShowStringMarker
 };
 
 }  // namespace tonevane

@@ -1,11 +1,12 @@
 #include "guitar/GuitarTuning.h"
 
-#include "frame/AppContext.h"
 #include "base/CommandCodes.h"
 #include "base/Dialogs.h"
-#include "frame/GUIClass.h"
 #include "base/StringTable.h"
+#include "frame/AppContext.h"
+#include "frame/MainWindowPort.h"
 #include "guidance/ExpertClass.h"
+#include "guitar/FretboardModel.h"
 #include "guitar/TunerHost.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
@@ -14,6 +15,8 @@
 #include "sequencer/SequenceClass.h"
 
 namespace tonevane {
+
+FretboardModel& GuitarTuning::Fretboard() const { return m_ctx.Get<FretboardModel>(); }
 
 namespace {
 
@@ -41,7 +44,7 @@ GuitarTuning::GuitarTuning(AppContext& ctx, TunerHost& host) : m_ctx(ctx), m_hos
 }
 
 void GuitarTuning::StartTuner() {
-    if (GUIClass* gui = m_ctx.Gui()) {
+    if (MainWindowPort* gui = m_ctx.Gui()) {
         gui->EnableSetup(false);
         gui->EnableTaskChoice(false);
         gui->EnableRootChoice(false);
@@ -56,7 +59,7 @@ void GuitarTuning::StartTuner() {
     m_host.ProcessEvents();
     m_ctx.Dispatcher().TuningFlag = true;
     Change();
-    if (GUIClass* gui = m_ctx.Gui()) gui->PositionGuitar();
+    if (MainWindowPort* gui = m_ctx.Gui()) gui->PositionGuitar();
     m_host.ShowStandardPanel();
     m_host.ProcessEvents();
     // Both act as clicks: the high string starts repeating.
@@ -67,31 +70,31 @@ void GuitarTuning::StartTuner() {
 }
 
 void GuitarTuning::StopTuner(bool& changeTask) {
-    if (GUIClass* gui = m_ctx.Gui()) {
+    if (MainWindowPort* gui = m_ctx.Gui()) {
         gui->EnableFileChoice(true);
         gui->EnableOpenPrint(true);
     }
     bool unchanged = true;
     for (int i = 1; i <= 6; ++i) {
-        if (m_host.OpenString(i) != m_host.SavedTuning(i)) unchanged = false;
+        if (Fretboard().OpenString(i) != m_host.SavedTuning(i)) unchanged = false;
     }
     if (unchanged) {
         m_host.SetTuningListIndex(m_host.SavedTuning(7));
     } else {
         m_host.SetSavedTuning(7, kCustomTuning);
-        m_host.SetOpenString(7, kCustomTuning);
+        Fretboard().SetOpenString(7, kCustomTuning);
     }
     m_host.StopTimer2();
     m_host.ProcessEvents();
     m_host.ShowTunerPanel(false);
-    if (GUIClass* gui = m_ctx.Gui()) gui->PositionGuitar();
+    if (MainWindowPort* gui = m_ctx.Gui()) gui->PositionGuitar();
     changeTask = m_ctx.Dispatcher().CurrentTaskNumber != m_task &&
                  m_host.TuningListIndex() != kStandardTuning;
     m_ctx.Dispatcher().TuningFlag = false;
     // Outside the tuner the tuning stays as it is.
     EnablePegs(false);
     ArrangeWindowsForTuner(true);
-    if (GUIClass* gui = m_ctx.Gui()) gui->EnableSetup(true);
+    if (MainWindowPort* gui = m_ctx.Gui()) gui->EnableSetup(true);
 
     m_ctx.Get<SequenceClass>().SetPointer(m_cell);
     auto& chords = m_ctx.Get<ChordObject>();
@@ -106,10 +109,12 @@ void GuitarTuning::Executive() {
             ChangeTuningPreset();
             break;
         case kCodePegTurned: {
-            const int peg = m_host.TuningPeg();
-            if (peg >= 1 && peg <= 6) {
-                m_host.ShowTip(Text(111) + std::to_string(7 - peg) + Text(112) +
-                               NoteName(m_host.OpenString(peg) + m_host.CapoFretPosition()));
+            const int peg = Fretboard().TuningPeg();
+            MainWindowPort* window = m_ctx.Gui();
+            if (window && peg >= 1 && peg <= 6) {
+                window->ShowTip(
+                    Text(111) + std::to_string(7 - peg) + Text(112) +
+                    NoteName(Fretboard().OpenString(peg) + Fretboard().CapoFretPosition()));
             }
             Change();
             break;
@@ -170,7 +175,7 @@ void GuitarTuning::ChangeTuningPreset() {
 
 void GuitarTuning::ChangeCapo() {
     if (m_ctx.Get<ChordObject>().Count() > 0) {
-        const int capo = m_host.CapoFretPosition();
+        const int capo = Fretboard().CapoFretPosition();
         std::string text = Text(68);
         text += capo > 0 ? Text(67) + std::to_string(capo) : Text(66);
         text += Text(69);
@@ -190,9 +195,9 @@ void GuitarTuning::Change() {
         FillPresetTuning(index);
     }
     const std::string names = OpenStringNames();
-    m_host.FillFretboardWithNotes();
+    Fretboard().FillFretboardWithNotes();
 
-    const int capo = m_host.CapoFretPosition();
+    const int capo = Fretboard().CapoFretPosition();
     if (capo > 0) {
         m_host.SetCapoDisplay(Text(118) + std::to_string(capo));
         m_capoText = Text(119) + std::to_string(capo);
@@ -215,38 +220,38 @@ void GuitarTuning::FillPresetTuning(int choice) {
     OpenStringTable open{};
     OpenStringTable saved{};
     for (int i = 1; i <= 7; ++i) {
-        open[i] = m_host.OpenString(i);
+        open[i] = Fretboard().OpenString(i);
         saved[i] = m_host.SavedTuning(i);
     }
     ::tonevane::FillPresetTuning(choice, open, saved);
     for (int i = 1; i <= 7; ++i) {
-        m_host.SetOpenString(i, open[i]);
+        Fretboard().SetOpenString(i, open[i]);
         m_host.SetSavedTuning(i, saved[i]);
     }
 }
 
 void GuitarTuning::ShowOpenStrings() {
     m_openStringRemark.clear();
-    m_host.SeeAllNotes(0);
+    Fretboard().SeeAllNotes(0);
     m_ctx.Get<SequenceClass>().SetPointer(0);
     auto& chords = m_ctx.Get<ChordObject>();
     chords.SetPointer(0);
-    m_host.InitialiseStringsSilent(kStringPlayed);
+    Fretboard().InitialiseStringsSilent(kStringPlayed);
     std::string message;
     int16_t success = kFalse;
     chords.FindChord(message, success);
     chords.FillBaseFromStore();
     if (success != kFalse) {
         m_openStringRemark = Text(273);
-    } else if (GUIClass* gui = m_ctx.Gui()) {
+    } else if (MainWindowPort* gui = m_ctx.Gui()) {
         gui->EnableRootChoice(false);
         gui->EnableChordChoice(false);
     }
-    m_host.SeeChordNotes(false);
-    m_host.AutoHoldString(0);
+    Fretboard().SeeChordNotes(false);
+    Fretboard().AutoHoldString(0);
 }
 
-void GuitarTuning::PositionCapo() { m_host.PlaceCapoBar(m_host.CapoFretPosition() > 0); }
+void GuitarTuning::PositionCapo() { Fretboard().PlaceCapoBar(Fretboard().CapoFretPosition() > 0); }
 
 void GuitarTuning::EnablePegs(bool on) {
     // The pegs turn only inside the tuner and only while no chord is stored: stored chords keep
@@ -267,7 +272,7 @@ void GuitarTuning::ArrangeWindowsForTuner(bool enabled) {
 
 std::string GuitarTuning::OpenStringNames() const {
     std::string names;
-    for (int i = 1; i <= 6; ++i) names += " " + NoteName(m_host.OpenString(i));
+    for (int i = 1; i <= 6; ++i) names += " " + NoteName(Fretboard().OpenString(i));
     return names;
 }
 

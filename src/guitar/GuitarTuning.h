@@ -10,6 +10,7 @@
 namespace tonevane {
 
 class AppContext;
+class FretboardModel;
 class TunerHost;
 
 class GuitarTuning {
@@ -50,6 +51,7 @@ class GuitarTuning {
     std::string OpenStringNames() const;
 
   private:
+    FretboardModel& Fretboard() const;
     std::string NoteName(int note) const;
 
     AppContext& m_ctx;

@@ -3,15 +3,19 @@
 #include <cmath>
 #include <memory>
 
-#include "frame/AppContext.h"
 #include "base/CommandCodes.h"
+#include "frame/AppContext.h"
+#include "frame/MainWindowPort.h"
 #include "frame/TaskDispatcher.h"
+#include "guitar/FretboardModel.h"
 #include "guitar/GuitarTuning.h"
 #include "guitar/TunerHost.h"
 #include "music/ChordObject.h"
 #include "music/TuningPresets.h"
 
 namespace tonevane {
+
+FretboardModel& TunerControls::Fretboard() const { return m_ctx.Get<FretboardModel>(); }
 
 TunerControls::TunerControls(AppContext& ctx, TunerHost& host) : m_ctx(ctx), m_host(host) {
     m_ctx.SetFactory<GuitarTuning>(
@@ -34,12 +38,13 @@ int TunerControls::FloodPercent() const {
 
 void TunerControls::OpenTuner() {
     if (Tuning()) return;
-    m_host.SetBusyPointer(true);
+    MainWindowPort* window = m_ctx.Gui();
+    if (window) window->SetBusyPointer(true);
     m_interval = kStartInterval;
     m_host.SetFloodPercent(FloodPercent());
     m_ctx.Dispatcher().PendingCommand = kCodeOpenTuner;
     Tuner().StartTuner();
-    m_host.SetBusyPointer(false);
+    if (window) window->SetBusyPointer(false);
 }
 
 void TunerControls::Finish() {
@@ -81,20 +86,20 @@ void TunerControls::SelectStandardTuning() {
 }
 
 void TunerControls::Spin1SpinDown() {
-    const int h = m_host.Orientation();
-    const int capo = m_host.CapoFretPosition();
+    const int h = Fretboard().Orientation();
+    const int capo = Fretboard().CapoFretPosition();
     const int limit = h == 1 ? 0 : 11;
     if (m_ctx.Get<ChordObject>().Count() == 0 && capo != limit)
-        m_host.SetCapoFretPosition(static_cast<int16_t>(capo - h));
+        Fretboard().SetCapoFretPosition(static_cast<int16_t>(capo - h));
     m_host.StartTimer1();
 }
 
 void TunerControls::Spin1SpinUp() {
-    const int h = m_host.Orientation();
-    const int capo = m_host.CapoFretPosition();
+    const int h = Fretboard().Orientation();
+    const int capo = Fretboard().CapoFretPosition();
     const int limit = h == 1 ? 11 : 0;
     if (m_ctx.Get<ChordObject>().Count() == 0 && capo != limit)
-        m_host.SetCapoFretPosition(static_cast<int16_t>(capo + h));
+        Fretboard().SetCapoFretPosition(static_cast<int16_t>(capo + h));
     m_host.StartTimer1();
 }
 
@@ -130,7 +135,7 @@ void TunerControls::StringButtonClicked(int index, bool pressed) {
         if (m_noteOn && m_note != note) m_host.PlayNote(m_note, false);
         if (m_soundingString != string) {
             m_host.SetStringHighlight(m_soundingString - 1, true);
-            m_host.ShowStringMarker(m_soundingString, true);
+            Fretboard().ShowStringMarker(m_soundingString, true);
             if (m_host.StringButtonDown(m_soundingString - 1))
                 m_host.SetStringButtonQuietly(m_soundingString - 1, false);
         }
@@ -144,7 +149,7 @@ void TunerControls::StringButtonClicked(int index, bool pressed) {
         if (m_noteOn && m_note != note) m_host.PlayNote(m_note, false);
         m_noteOn = false;
         m_host.StopTimer2();
-        m_host.ShowStringMarker(m_soundingString, true);
+        Fretboard().ShowStringMarker(m_soundingString, true);
         m_host.SetStringHighlight(m_soundingString - 1, true);
     }
 }
@@ -153,13 +158,13 @@ void TunerControls::Timer2Tick() {
     const int s = m_soundingString;
     if (m_noteOn) {
         m_noteOn = false;
-        m_host.ShowStringMarker(s, false);
+        Fretboard().ShowStringMarker(s, false);
         m_host.SetStringHighlight(s - 1, false);
         m_host.PlayNote(m_note, false);
         m_host.StartTimer2(kRestMs);
     } else {
         m_noteOn = true;
-        m_host.ShowStringMarker(s, true);
+        Fretboard().ShowStringMarker(s, true);
         m_host.SetStringHighlight(s - 1, true);
         m_note = m_ctx.Get<ChordObject>().Note(s);
         m_host.PlayNote(m_note, true);
@@ -178,7 +183,7 @@ void TunerControls::PositionCapo() {
     if (HasTuner())
         Tuner().PositionCapo();
     else
-        m_host.PlaceCapoBar(m_host.CapoFretPosition() > 0);
+        Fretboard().PlaceCapoBar(Fretboard().CapoFretPosition() > 0);
 }
 
 }  // namespace tonevane

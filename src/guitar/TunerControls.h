@@ -10,6 +10,7 @@
 namespace tonevane {
 
 class AppContext;
+class FretboardModel;
 class GuitarTuning;
 class TunerHost;
 
@@ -67,6 +68,7 @@ class TunerControls {
     int FloodPercent() const;
 
   private:
+    FretboardModel& Fretboard() const;
     void NoteOff();
     bool Tuning() const;
 

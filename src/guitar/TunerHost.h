@@ -1,10 +1,10 @@
 #pragma once
-// What the tuner needs of the windows around it: the fretboard (tuning, capo, markers, pegs),
+// What the tuner needs of the windows around it: the fretboard window (pegs, window order),
 // the main window (the saved tuning, the tuner panel and its controls, the string buttons, the
 // timers, the title and the tip line) and the sequencer window. The running program implements
 // it over MDIForm1 and the Guitar window (AppTunerHost); tests implement it with plain state.
-// The shared objects (chord store, sequence, tutorial box, dispatcher) are not here: the tuner
-// takes them from the application context.
+// The shared objects (chord store, fretboard model, sequence, tutorial box, dispatcher) are not
+// here: the tuner takes them from the application context.
 #include <cstdint>
 #include <string>
 
@@ -14,27 +14,9 @@ class TunerHost {
   public:
     virtual ~TunerHost() = default;
 
-    // ---- the fretboard ----
-    // Open strings 1..6 (note numbers) and 7 (the preset position).
-    virtual int16_t OpenString(int i) const = 0;
-    virtual void SetOpenString(int i, int16_t value) = 0;
-    virtual int16_t CapoFretPosition() const = 0;
-    // Moves the capo (the bar follows to the capo fret's column).
-    virtual void SetCapoFretPosition(int16_t capo) = 0;
-    // The capo bar at the left edge of the marker of string 1 at the capo fret, shown or hidden.
-    virtual void PlaceCapoBar(bool shown) = 0;
-    virtual int16_t Orientation() const = 0;  // 1 right-handed, -1 left-handed
-    virtual int TuningPeg() const = 0;        // the string of the last peg turn, 1..6
-    virtual void FillFretboardWithNotes() = 0;
-    virtual void SeeAllNotes(int visible) = 0;
-    virtual void InitialiseStringsSilent(int16_t silence) = 0;
-    virtual void SeeChordNotes(bool visible) = 0;
-    virtual void AutoHoldString(int seeRest) = 0;
+    // ---- the fretboard window (its model is the context's FretboardModel) ----
     // The six tuning pegs.
     virtual void EnablePegs(bool on) = 0;
-    // The marker of string 1..6 at the capo fret (the repeated string's flash). Showing it makes
-    // it the solid dot it was; a string without a dot stays without one.
-    virtual void ShowStringMarker(int string, bool visible) = 0;
     // Window order: the fretboard in front of (true) or behind (false) the other child windows;
     // minimised (true) or restored (false).
     virtual void FretboardToFront(bool front) = 0;
@@ -60,11 +42,9 @@ class TunerHost {
     virtual void SetTuningDescription(const std::string& description) = 0;
     // Picture5 docked opposite the string buttons, shown or hidden.
     virtual void ShowTunerPanel(bool shown) = 0;
-    virtual void SetFloodPercent(int percent) = 0;      // Panel3D7's bar
-    virtual void ShowTip(const std::string& text) = 0;  // the tip line
+    virtual void SetFloodPercent(int percent) = 0;  // Panel3D7's bar
     // The tab strip's tab (task number - 1); a change switches the task.
     virtual void SelectTab(int tab) = 0;
-    virtual void SetBusyPointer(bool busy) = 0;
     virtual void ProcessEvents() = 0;
     // String button SSRibbon1(index) released or pressed as a click would (its click handling
     // runs: the note on press, then TunerControls' handling).

@@ -15,4 +15,4 @@ tonevane_qt_library(tv_guitar_ui
         ${CMAKE_CURRENT_LIST_DIR}/ui/Guitar.h
         ${CMAKE_CURRENT_LIST_DIR}/ui/Guitar.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ui/GuitarGraphics.cpp
-    DEPS tv_guitar tv_platform)
+    DEPS tv_guitar tv_frame tv_platform)

@@ -184,7 +184,7 @@ bool MuteLayoutAccepted(const Fingering& f, int mask, int root, ShapeAssessment&
         if (f.muted[s]) onlyString2 = false;
     }
     if (onlyString2 && NoteCount(mask) >= 4 &&
-        PitchClassOf(kStandardOpenNotes[1] + f.fret[1]) == root) {
+        RelativeNoteNumber(kStandardOpenStrings[1] + f.fret[1]) == root) {
         a.innerMute = true;
         return true;
     }
@@ -193,11 +193,6 @@ bool MuteLayoutAccepted(const Fingering& f, int mask, int root, ShapeAssessment&
 }
 
 }  // namespace
-
-int PitchClassOf(int noteNumber) {
-    const int r = ((noteNumber % 12) + 12) % 12;
-    return r == 0 ? 12 : r;
-}
 
 int NoteCount(int mask) {
     int n = 0;
@@ -251,7 +246,7 @@ ShapeAssessment AssessShape(const Fingering& f, int mask, int root) {
     a.lowestFret = 99;
     for (int s = 1; s <= 6; ++s) {
         if (f.muted[s]) continue;
-        const int pc = PitchClassOf(kStandardOpenNotes[s] + f.fret[s]);
+        const int pc = RelativeNoteNumber(kStandardOpenStrings[s] + f.fret[s]);
         if (!bass) bass = pc;
         sounded |= 1 << ((pc - root + 24) % 12);
         ++a.sounding;

@@ -11,8 +11,6 @@
 
 namespace tonevane {
 
-// Open strings of the standard tuning, strings 1..6 from low E (absolute note numbers).
-inline constexpr std::array<int, 7> kStandardOpenNotes{0, 8, 13, 18, 23, 27, 32};
 inline constexpr int kPowerChordMask = 129;
 // Chords whose five notes leave too few shapes for one barre: the augmented 7#9 (0 3 4 8 10)
 // may be held with the ring or little finger flat across two strings beside an index barre as
@@ -40,7 +38,6 @@ std::string FingeringText(const Fingering& f);  // "x 3 2 0 1 0"
 // Parses "x 3 2 0 1 0"; false when it is not six frets 0..15 or x.
 bool ParseFingering(const std::string& text, Fingering& out);
 
-int PitchClassOf(int noteNumber);  // 1..12, 1 = A
 int NoteCount(int mask);
 
 // How a fingering plays a chord type at a root.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "base/AsciiText.h"
+#include "base/CommandCodes.h"
 #include "base/StringTable.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObjectListener.h"
@@ -13,8 +14,6 @@
 namespace tonevane {
 
 namespace {
-
-constexpr int kUnknownChordsTask = 3;
 
 // Texts of the string table.
 constexpr int kTextNotFound = 31;
@@ -263,7 +262,7 @@ void ChordObject::FindChord(std::string& message, std::int16_t& success, Naming 
     message += Text(kTextListed);
     success = kTrue;
 
-    if (m_listener && m_listener->CurrentTask() == kUnknownChordsTask) {
+    if (m_listener && m_listener->CurrentTask() == kTaskUnknown) {
         m_listener->ClearFoundChords();
         for (int row = 1; row <= m_foundRows; ++row) {
             const std::string& shortName = m_filer.ShortName(m_found[row][2]);

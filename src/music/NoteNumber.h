@@ -23,8 +23,17 @@ constexpr int kHighestFret = 14;
 constexpr int kMidiKeyOffset = 32;
 
 // Pitch class 1..12 (1 A, 2 Bb, ... 12 Ab) of a note number: n mod 12, with 0 read as 12.
-// Negative numbers wrap into 1..12 as well.
-std::int16_t RelativeNoteNumber(int n);
+// Negative numbers wrap into 1..12 as well. Inline, so the chord book, which links below this
+// library, reckons pitch classes the same way.
+constexpr std::int16_t RelativeNoteNumber(int n) {
+    int r = n % 12;
+    if (r < 0) r += 12;
+    return static_cast<std::int16_t>(r == 0 ? 12 : r);
+}
+
+// The open strings' note numbers in standard tuning, strings 1..6 from the low E (index 0 is
+// not used): E A D G B E.
+inline constexpr std::array<std::int16_t, 7> kStandardOpenStrings{0, 8, 13, 18, 23, 27, 32};
 
 // The Root menu captions, item index = pitch class - 1 ("&A", "Bb", "&B", ...). Inline, with
 // PitchClassName, so the chord book, which links below this library, names notes the same way.

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cctype>
 
+#include "music/NoteNumber.h"
+
 namespace tonevane {
 
 const std::array<TuningPreset, kTuningPresetCount>& TuningPresets() {
     static const std::array<TuningPreset, kTuningPresetCount> kPresets = {{
-        {"Standard", {8, 13, 18, 23, 27, 32}, true},
+        {"Standard",
+         {kStandardOpenStrings[1], kStandardOpenStrings[2], kStandardOpenStrings[3],
+          kStandardOpenStrings[4], kStandardOpenStrings[5], kStandardOpenStrings[6]},
+         true},
         {"Custom", {0, 0, 0, 0, 0, 0}, false},
         {"'G'", {6, 11, 18, 23, 27, 30}, true},
         {"'D'", {6, 13, 18, 22, 25, 30}, true},

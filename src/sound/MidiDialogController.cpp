@@ -1,9 +1,10 @@
 #include "sound/MidiDialogController.h"
 
+#include "base/CommandCodes.h"
+
 namespace tonevane {
 
 namespace {
-constexpr int kStandardChordsTask = 1;
 constexpr int kTestNotes[] = {16, 32, 35};  // keys 48, 64, 67: C, E, G
 constexpr int kOutlineNote = 16;
 }  // namespace
@@ -82,7 +83,7 @@ void MidiDialogController::Cancel() {
 }
 
 void MidiDialogController::Unload() {
-    if (m_host.CurrentTask() != kStandardChordsTask) m_host.SetFretboardEnabled(true);
+    if (m_host.CurrentTask() != kTaskStandard) m_host.SetFretboardEnabled(true);
 }
 
 }  // namespace tonevane

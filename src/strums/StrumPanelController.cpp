@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "base/StringTable.h"
+#include "frame/MainWindowPort.h"
+#include "guitar/FretboardModel.h"
+#include "music/ChordObject.h"
 #include "strums/PickSequenceClass.h"
 #include "strums/StrumPanelHost.h"
 #include "strums/StrummerClass.h"
@@ -116,17 +119,18 @@ void StrumPanelController::SetStartTempo() {
 void StrumPanelController::Init() {
     if (IsOpen()) return;
     m_host.SetPanelWidth(OpenWidth());
-    if (m_host.LeftHanded() && !m_host.SequencerActive()) m_host.MoveGuitarBesidePanel(OpenWidth());
+    if (m_host.Fretboard().Orientation() == -1 && !m_host.SequencerActive())
+        m_host.MoveGuitarBesidePanel(OpenWidth());
     const bool standard = m_host.CurrentTask() == kStandardChordsTask;
     if (!standard) {
-        m_host.EnableTaskEditing(false);
-        m_host.EnableRootChoice(false);
-        m_host.EnableChordChoice(false);
+        m_host.Window().EnableTaskEditing(false);
+        m_host.Window().EnableRootChoice(false);
+        m_host.Window().EnableChordChoice(false);
     }
-    m_host.EnableSetup(false);
-    m_host.EnableTaskChoice(false);
-    m_host.EnableFileChoice(false);
-    m_host.EnableOpenPrint(false);
+    m_host.Window().EnableSetup(false);
+    m_host.Window().EnableTaskChoice(false);
+    m_host.Window().EnableFileChoice(false);
+    m_host.Window().EnableOpenPrint(false);
     if (m_host.Player().MIDIToggle()) m_host.Player().StartStopStrum();
     m_host.MakeFreeCellCurrent();
 
@@ -141,30 +145,36 @@ void StrumPanelController::Init() {
     StrummerClass& settings = m_host.Strummer();
     settings.SavedAttack = m_attack;
 
-    m_host.SeeAllNotes(false);
-    settings.SavedChordType = m_host.ChordSubscript();
-    settings.SavedRoot = m_host.ChordRoot();
-    const PracticeChord chord = PracticeChord::ForCapo(m_host.CapoFret());
-    m_host.SetChordSubscript(PracticeChord::kChordType);
-    m_host.SetChordRoot(chord.Root);
+    m_host.Fretboard().SeeAllNotes(0);
+    settings.SavedChordType = m_host.Chords().Subscript;
+    settings.SavedRoot = m_host.Chords().Root();
+    const PracticeChord chord = PracticeChord::ForCapo(m_host.Fretboard().CapoFretPosition());
+    m_host.Chords().Subscript = static_cast<std::int16_t>(PracticeChord::kChordType);
+    m_host.Chords().SetRoot(static_cast<std::int16_t>(chord.Root));
     settings.SavedTuning = false;
     if (standard) {
-        m_host.PressRootButton(kRootButtonE);
+        m_host.Window().PressRootButton(kRootButtonE);
     } else {
         for (int s = 1; s <= 6; ++s) {
-            settings.SavedOpenStrings[s] = m_host.OpenString(s);
-            m_host.SetOpenString(s, kStandardTuning[s]);
+            settings.SavedOpenStrings[s] = m_host.Fretboard().OpenString(s);
+            m_host.Fretboard().SetOpenString(s, static_cast<std::int16_t>(kStandardTuning[s]));
         }
         settings.SavedTuning = true;
-        m_host.FillFretboardWithNotes();
-        for (int s = 1; s <= 6; ++s) m_host.SetStringNote(s, chord.Notes[s], chord.Frets[s], 0);
-        m_host.FillBaseFromStore();
-        m_host.SeeChordNotes(false);
-        m_host.WriteNotes(true);
-        m_host.AutoHoldString(false);
+        m_host.Fretboard().FillFretboardWithNotes();
+        ChordObject& chords = m_host.Chords();
+        for (int s = 1; s <= 6; ++s) {
+            chords.SetNote(s, static_cast<std::int16_t>(chord.Notes[s]));
+            chords.SetFret(s, static_cast<std::int16_t>(chord.Frets[s]));
+            chords.SetMute(s, 0);
+        }
+        chords.FillBaseFromStore();
+        m_host.Fretboard().SeeChordNotes(false);
+        m_host.Window().WriteNotes(true);
+        m_host.Fretboard().AutoHoldString(0);
     }
     // A capo moves the practice chord up the neck, under the panel of a right-handed guitar.
-    if (!m_host.LeftHanded() && !m_host.SequencerActive()) m_host.KeepShownChordInView();
+    if (m_host.Fretboard().Orientation() != -1 && !m_host.SequencerActive())
+        m_host.KeepShownChordInView();
     m_combo2 = kSelectStrum;
     m_host.TutorialInit(kSelectTips, kHelpContext);
     m_host.RollHelp();
@@ -313,8 +323,8 @@ void StrumPanelController::SSCommand3_Click() { m_host.RaiseStrumCommand(); }
 
 void StrumPanelController::SSCommand3_KeyDown(int keyCode) {
     if (keyCode < kFirstDigitKey || keyCode > kLastDigitKey) return;
-    m_host.PressStringButton(keyCode - kFirstDigitKey);
-    m_host.Player().PlayNote(m_host.StringNote(keyCode - kFirstDigitKey + 1), true);
+    m_host.Window().PressStringButton(keyCode - kFirstDigitKey);
+    m_host.Player().PlayNote(m_host.Chords().Note(keyCode - kFirstDigitKey + 1), true);
 }
 
 void StrumPanelController::AcceptStrumPanel() {
@@ -336,25 +346,27 @@ void StrumPanelController::CloseStrumPanel() {
     if (!IsOpen()) return;
     const bool standard = m_host.CurrentTask() == kStandardChordsTask;
     m_host.SetPanelWidth(m_host.ClosedPanelWidth());
-    if (!m_host.SequencerActive()) m_host.PositionGuitar();
+    if (!m_host.SequencerActive()) m_host.Window().PositionGuitar();
     if (StrumEditorLink* editor = m_host.Editor()) editor->Unload();
-    m_host.SeeAllNotes(false);
+    m_host.Fretboard().SeeAllNotes(0);
     StrummerClass& strummer = m_host.Strummer();
-    m_host.SetChordSubscript(strummer.SavedChordType);
-    m_host.SetChordRoot(strummer.SavedRoot);
+    m_host.Chords().Subscript = static_cast<std::int16_t>(strummer.SavedChordType);
+    m_host.Chords().SetRoot(static_cast<std::int16_t>(strummer.SavedRoot));
     if (!standard && strummer.SavedTuning) {
-        for (int s = 1; s <= 6; ++s) m_host.SetOpenString(s, strummer.SavedOpenStrings[s]);
-        m_host.FillFretboardWithNotes();
+        for (int s = 1; s <= 6; ++s)
+            m_host.Fretboard().SetOpenString(
+                s, static_cast<std::int16_t>(strummer.SavedOpenStrings[s]));
+        m_host.Fretboard().FillFretboardWithNotes();
         strummer.SavedTuning = false;
     }
     m_host.Player().SetMIDIToggle(true);
     m_host.Player().StartStopStrum();
-    m_host.ClearChordHeading();
-    if (!standard) m_host.EnableTaskEditing(true);
-    m_host.EnableSetup(true);
-    m_host.EnableTaskChoice(true);
-    m_host.EnableFileChoice(true);
-    m_host.EnableOpenPrint(true);
+    m_host.Window().ClearChordHeading();
+    if (!standard) m_host.Window().EnableTaskEditing(true);
+    m_host.Window().EnableSetup(true);
+    m_host.Window().EnableTaskChoice(true);
+    m_host.Window().EnableFileChoice(true);
+    m_host.Window().EnableOpenPrint(true);
     m_state = StrumPanelState::Closed;
     m_combo2 = kSelectStrum;
     // Half-tempo practice belongs to the open panel; strumming after it is at the set tempo.

@@ -7,6 +7,9 @@
 
 namespace tonevane {
 
+class ChordObject;
+class FretboardModel;
+class MainWindowPort;
 class PickSequenceClass;
 class StrummerClass;
 class StrumPlacementHost;
@@ -47,14 +50,18 @@ class StrumPanelHost {
     virtual void ReleaseStrummer() = 0;
     virtual StrumPlacementHost& Placement() = 0;
     virtual StrumPlayer& Player() = 0;
+    // The chord store (the practice chord goes into its current record).
+    virtual ChordObject& Chords() = 0;
+    // The computer guitar's model (tuning, capo, hand, markers).
+    virtual FretboardModel& Fretboard() = 0;
+    // The main window (its control groups, chord heading, root and string buttons).
+    virtual MainWindowPort& Window() = 0;
     // The strum editor, or nullptr while there is none.
     virtual StrumEditorLink* Editor() = 0;
 
     // Application state.
     virtual int CurrentTask() const = 0;  // 1 Standard chords .. 5 Sequencer
     virtual bool SequencerActive() const = 0;
-    virtual bool LeftHanded() const = 0;
-    virtual int CapoFret() const = 0;
     virtual void ProcessEvents() = 0;
     virtual void RaiseStrumCommand() = 0;  // pending command 13 through the dispatcher
     virtual void InitializeCurrentTask() = 0;
@@ -64,43 +71,14 @@ class StrumPanelHost {
     virtual void SetPanelWidth(int twips) = 0;  // Picture4
     // Left-handed and not in the sequencer: fretboard left = screen width - its width - panel.
     virtual void MoveGuitarBesidePanel(int panelTwips) = 0;
-    virtual void PositionGuitar() = 0;  // GUIClass.PositionGuitar
     // Right-handed: the widened panel covers the guitar's body end; moves the guitar left as far
     // as needed for the shown chord's markers to stand clear of it (PositionGuitar puts it back).
     virtual void KeepShownChordInView() = 0;
-    // SSPanel2 and the menu items DeleteM, RestartM, DeleteAllM, StoreM.
-    virtual void EnableTaskEditing(bool on) = 0;
-    virtual void EnableRootChoice(bool on) = 0;
-    virtual void EnableChordChoice(bool on) = 0;
-    virtual void EnableSetup(bool on) = 0;
-    virtual void EnableTaskChoice(bool on) = 0;
-    virtual void EnableFileChoice(bool on) = 0;
-    virtual void EnableOpenPrint(bool on) = 0;
     virtual void EnableSequencerWindow(bool on) = 0;
-    virtual void ClearChordHeading() = 0;           // Label3
-    virtual void PressRootButton(int index) = 0;    // GroupPush3D1(index) and its click
-    virtual void PressStringButton(int index) = 0;  // SSRibbon1(index), 0 = string 1
-    virtual void WriteNotes(bool known) = 0;        // MDIForm1.WriteNotes
 
     // The chord sequence and the chord store.
     // Cell 0 current, record 0 the current chord record, selection Start = Finish = 0.
     virtual void MakeFreeCellCurrent() = 0;
-    virtual int ChordSubscript() const = 0;  // ChordObject.Subscript (the chord type)
-    virtual void SetChordSubscript(int type) = 0;
-    virtual int ChordRoot() const = 0;
-    virtual void SetChordRoot(int root) = 0;
-    // String s (1..6) of the current chord record: note, fret and state (0 played).
-    virtual int StringNote(int s) const = 0;
-    virtual void SetStringNote(int s, int note, int fret, int state) = 0;
-    virtual void FillBaseFromStore() = 0;
-
-    // The computer guitar.
-    virtual int OpenString(int s) const = 0;
-    virtual void SetOpenString(int s, int note) = 0;
-    virtual void FillFretboardWithNotes() = 0;
-    virtual void SeeAllNotes(bool on) = 0;
-    virtual void SeeChordNotes(bool on) = 0;
-    virtual void AutoHoldString(bool on) = 0;
 
     // The tutorial box (ExpertClass) and message boxes.
     virtual void TutorialInit(const std::string& idList, int helpContext) = 0;

@@ -11,7 +11,7 @@ tonevane_core_library(tv_strums
         ${CMAKE_CURRENT_LIST_DIR}/StrumEditorModel.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StrumEditorController.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StrumEditorGeometry.cpp
-    DEPS tv_base tv_sequence)
+    DEPS tv_guitar tv_base tv_sequence)
 
 tonevane_qt_library(tv_strums_ui
     SOURCES

@@ -5,6 +5,8 @@
 #include "base/AsciiText.h"
 #include "base/Dialogs.h"
 #include "base/StringTable.h"
+#include "frame/MainWindowPort.h"
+#include "guitar/FretboardModel.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
 #include "music/NoteNumber.h"
@@ -29,7 +31,7 @@ void ChordStoring::SaveSequenceChord(bool known) {
         return;
     }
     const ChordShape working = ShapeOf(chords.Record(0));
-    if (FingerSpanTooLarge(working, m_env.Windows().CapoFretPosition())) {
+    if (FingerSpanTooLarge(working, m_env.Fretboard().CapoFretPosition())) {
         if (m_env.MsgBox(Text(45), kMsgYesNoExclamation, Text(46)) != kAnswerYes) return;
     }
     int slot = 1;
@@ -60,8 +62,8 @@ void ChordStoring::DisplaySavedChord(int ptr, bool known) {
     if (known) chords.SetName(m_env.LongName(chords.Subscript));
     DiagramRequest request;
     request.shape = ShapeOf(chords.Current());
-    request.capoFret = windows.CapoFretPosition();
-    request.leftHanded = windows.LeftHanded();
+    request.capoFret = m_env.Fretboard().CapoFretPosition();
+    request.leftHanded = m_env.Fretboard().Orientation() == -1;
     strip.DrawChord(index, request);
     strip.PrintLabel(index,
                      Trim(m_env.Filer().Notes(chords.Root()), " ") + Trim(chords.Name(), " "));
@@ -82,7 +84,7 @@ void ChordStoring::DeleteCurrentSlot() {
             strip.RemovePicture(index);
         }
     }
-    m_env.Windows().EnableDeleteButtons(false);
+    m_env.Window().EnableDeleteButtons(false);
     chords.SetName("");
     m_env.Sequence().RemoveChord(static_cast<std::int16_t>(slot));
     // A slot that was already free is not counted twice (Delete all walks free slots too).
@@ -142,10 +144,10 @@ void ChordStoring::ShowCurrentSlot() {
         strip.SetPictureBorder(i, i == chords.Selection - 1);
     }
     chords.FillBaseFromStore();
-    windows.WriteNotes(false);
-    windows.SeeChordNotes(false);
-    windows.AutoHoldString(0);
-    windows.EnableDeleteButtons(true);
+    m_env.Window().WriteNotes(false);
+    m_env.Fretboard().SeeChordNotes(false);
+    m_env.Fretboard().AutoHoldString(0);
+    m_env.Window().EnableDeleteButtons(true);
 }
 
 }  // namespace tonevane

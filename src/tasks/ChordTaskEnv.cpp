@@ -3,8 +3,9 @@
 #include <stdexcept>
 
 #include "base/Dialogs.h"
-#include "frame/GUIClass.h"
+#include "frame/MainWindowPort.h"
 #include "guidance/ExpertClass.h"
+#include "guitar/FretboardModel.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
 #include "sequencer/SequenceClass.h"
@@ -18,9 +19,10 @@ ChordObject& ChordTaskEnv::Chords() { return m_ctx.Get<ChordObject>(); }
 ChordFiler& ChordTaskEnv::Filer() { return m_ctx.Get<ChordFiler>(); }
 SequenceClass& ChordTaskEnv::Sequence() { return m_ctx.Get<SequenceClass>(); }
 ExpertClass& ChordTaskEnv::Expert() { return m_ctx.Get<ExpertClass>(); }
+FretboardModel& ChordTaskEnv::Fretboard() { return m_ctx.Get<FretboardModel>(); }
 
-GUIClass& ChordTaskEnv::Gui() {
-    if (!m_ctx.Gui()) throw std::logic_error("chord tasks: the context has no GUIClass");
+MainWindowPort& ChordTaskEnv::Window() {
+    if (!m_ctx.Gui()) throw std::logic_error("chord tasks: the context has no main window");
     return *m_ctx.Gui();
 }
 

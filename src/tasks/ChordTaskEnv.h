@@ -16,8 +16,9 @@ class ChordObject;
 class ChordFiler;
 class SequenceClass;
 class ExpertClass;
-class GUIClass;
+class MainWindowPort;
 class DispatcherHost;
+class FretboardModel;
 
 // Shows the modal naming dialog for the working chord. OK names it (Name and Root of the
 // working chord); Cancel calls the current task's AbortSave.
@@ -38,7 +39,8 @@ class ChordTaskEnv {
     ChordFiler& Filer();
     SequenceClass& Sequence();
     ExpertClass& Expert();
-    GUIClass& Gui();  // throws std::logic_error when the context has none
+    FretboardModel& Fretboard();
+    MainWindowPort& Window();  // throws std::logic_error when the context has none
     TaskDispatcher& Dispatcher() { return m_ctx.Dispatcher(); }
     DispatcherHost& Host();  // throws std::logic_error when the dispatcher has none
 

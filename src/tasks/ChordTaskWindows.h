@@ -1,10 +1,10 @@
 #pragma once
 
 // What the chord tasks need of the windows around them, beyond what the dispatcher's host
-// (message boxes, events, the tab strip), GUIClass (the control groups) and ExpertClass (the
-// tutorial box) already offer. The main window implements ChordTaskWindows; the two picture groups
-// (the stored-chord strip and the standard pictures) are widgets of tv_tasks_ui that the main
-// window places and hands back here. Window-free: tests drive the tasks with a recording
+// (message boxes, events, the tab strip), the main window's port (MainWindowPort) and ExpertClass
+// (the tutorial box) already offer. The main window implements ChordTaskWindows; the two picture
+// groups (the stored-chord strip and the standard pictures) are widgets of tv_tasks_ui that the
+// main window places and hands back here. Window-free: tests drive the tasks with a recording
 // implementation.
 
 #include <array>
@@ -64,37 +64,11 @@ class ChordTaskWindows {
   public:
     virtual ~ChordTaskWindows() = default;
 
-    // --- main window ---
-    // Chord heading Label3, Panel3D3 caption, Image1 and the colour dots Shape1.
-    virtual void WriteNotes(bool known) = 0;
-    virtual void SetRootPictureVisible(bool visible) = 0;  // Image1
-    // Presses GroupPush3D1(index) and runs its click handling (root = index + 1, code 4, the
-    // current task's Exec), also when the button is already down.
-    virtual void PressRootButton(int index) = 0;
+    // --- the tuner's list ---
     // Index of the tuning list Combo1 (0 = "Standard").
     virtual int TuningListIndex() = 0;
     // Sets Combo1 to entry 0; its click handler applies the standard tuning.
     virtual void SelectStandardTuning() = 0;
-
-    // List1, the found-chords list box.
-    virtual void List1Clear() = 0;
-    virtual int List1ListIndex() = 0;   // the clicked line, -1 when none
-    virtual void SetList1Yellow() = 0;  // back colour RGB(255,255,0)
-    virtual void EnableList1(bool enabled) = 0;
-
-    // The command buttons.
-    virtual void SetSaverCaption(const std::string& caption) = 0;
-    virtual void MoveSaverToStrummerLeft() = 0;
-    virtual void EnableSaver(bool enabled) = 0;
-    // Deleter and DeleteAll with their menu items; captions raised (style 2) when enabled,
-    // inset (style 3) when disabled.
-    virtual void EnableDeleteButtons(bool enabled) = 0;
-    // Caption of DeleteAll (text 225) and of its menu item (text 296).
-    virtual void SetDeleteAllCaptions(const std::string& button, const std::string& menuItem) = 0;
-    // The tip line Label1.
-    virtual void SetTipLine(const std::string& text) = 0;
-    // Panel3D3's raised look (outer bevel 2) after the chord selector closes.
-    virtual void RaiseChordTypePanel() = 0;
 
     // --- the strum objects (discarded with the stored chords) ---
     // Drops the pick store (PickSequenceClass) and resets the strum settings (StrummerClass
@@ -108,15 +82,8 @@ class ChordTaskWindows {
     virtual StoredChordPictures& Picture1() = 0;
     virtual StandardChordPictures& Standards() = 0;
 
-    // --- the fretboard window ---
-    virtual void SeeChordNotes(bool visible) = 0;
-    virtual void CancelChordNotes() = 0;
-    virtual void SeeAllNotes(int visible) = 0;  // -1 shows every position as a white ring
-    virtual void InitialiseStringsSilent(int silence) = 0;
-    virtual void AutoHoldString(int seeRest) = 0;
+    // --- the fretboard window (its model is the context's FretboardModel) ---
     virtual void EnableFretboard(bool enabled) = 0;
-    virtual int CapoFretPosition() = 0;
-    virtual bool LeftHanded() = 0;  // Orientation -1
 };
 
 }  // namespace tonevane

@@ -4,9 +4,10 @@
 
 #include "base/CommandCodes.h"
 #include "base/Dialogs.h"
-#include "frame/GUIClass.h"
 #include "base/StringTable.h"
+#include "frame/MainWindowPort.h"
 #include "guidance/ExpertClass.h"
+#include "guitar/FretboardModel.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
 #include "music/NoteNumber.h"
@@ -14,7 +15,7 @@
 
 namespace tonevane {
 
-void ChordTaskTip(ChordTaskWindows& windows, TaskControl control, bool withBacker, bool withList) {
+void ChordTaskTip(MainWindowPort& window, TaskControl control, bool withBacker, bool withList) {
     int text = 0;
     switch (control) {
         case TaskControl::List1:
@@ -35,7 +36,7 @@ void ChordTaskTip(ChordTaskWindows& windows, TaskControl control, bool withBacke
         default:
             break;
     }
-    if (text) windows.SetTipLine(Text(text));
+    if (text) window.ShowTip(Text(text));
 }
 
 void DesignChordClass::Exec() {
@@ -45,11 +46,11 @@ void DesignChordClass::Exec() {
             Initialize();
             break;
         case kCodeNewChord:
-            windows.InitialiseStringsSilent(kStringNoNote);
-            windows.CancelChordNotes();
+            m_env.Fretboard().InitialiseStringsSilent(kStringNoNote);
+            m_env.Fretboard().CancelChordNotes();
             m_env.Chords().SetNotes();
-            windows.SeeChordNotes(true);
-            windows.WriteNotes(true);
+            m_env.Fretboard().SeeChordNotes(true);
+            m_env.Window().WriteNotes(true);
             break;
         case kCodeRestart:
             StartDesignAgain();
@@ -68,10 +69,10 @@ void DesignChordClass::Exec() {
 
 void DesignChordClass::Initialize() {
     ChordTaskWindows& windows = m_env.Windows();
-    GUIClass& gui = m_env.Gui();
+    GUIClass& gui = m_env.Window();
     m_env.MakeWorkingChordCurrent();
-    windows.SetSaverCaption(Text(127));
-    windows.MoveSaverToStrummerLeft();
+    m_env.Window().SetSaverCaption(Text(127));
+    m_env.Window().MoveSaverToStrummerLeft();
     gui.VisibleControls(false, false, true, false, kTrue);
     gui.ShowAllChordButtons(false);
     gui.EnableChordChoice(true);
@@ -82,9 +83,9 @@ void DesignChordClass::Initialize() {
 
 void DesignChordClass::StartDesignAgain() {
     ChordTaskWindows& windows = m_env.Windows();
-    windows.InitialiseStringsSilent(kStringNoNote);
-    m_env.Gui().EnableRootChoice(true);
-    windows.PressRootButton(m_env.Chords().Root() - 1);
+    m_env.Fretboard().InitialiseStringsSilent(kStringNoNote);
+    m_env.Window().EnableRootChoice(true);
+    m_env.Window().PressRootButton(m_env.Chords().Root() - 1);
     windows.EnableFretboard(true);
 }
 
@@ -130,7 +131,7 @@ void DesignChordClass::Help() {
 }
 
 void DesignChordClass::ContextMoves(TaskControl control, int index) {
-    ChordTaskTip(m_env.Windows(), control, true, false);
+    ChordTaskTip(m_env.Window(), control, true, false);
 }
 
 }  // namespace tonevane

@@ -35,6 +35,6 @@ class DesignChordClass : public ChordTask {
 };
 
 // The tips of the Designer, Unknown and Standard chords tasks share their first entries.
-void ChordTaskTip(ChordTaskWindows& windows, TaskControl control, bool withBacker, bool withList);
+void ChordTaskTip(MainWindowPort& window, TaskControl control, bool withBacker, bool withList);
 
 }  // namespace tonevane

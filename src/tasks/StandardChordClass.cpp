@@ -4,9 +4,10 @@
 
 #include "base/CommandCodes.h"
 #include "base/Dialogs.h"
-#include "frame/GUIClass.h"
 #include "base/StringTable.h"
+#include "frame/MainWindowPort.h"
 #include "guidance/ExpertClass.h"
+#include "guitar/FretboardModel.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
 #include "music/NoteNumber.h"
@@ -68,14 +69,14 @@ bool StandardChordClass::CheckTuning() {
 
 void StandardChordClass::Initialize() {
     ChordTaskWindows& windows = m_env.Windows();
-    GUIClass& gui = m_env.Gui();
+    GUIClass& gui = m_env.Window();
     m_env.Expert().Init("022 216 023", kHelpStandard);
     m_env.MakeWorkingChordCurrent();
     m_env.Chords().SetName("");
     windows.Standards().SetCaption(Text(272));
     gui.ShowAllChordButtons(true);
-    windows.SetSaverCaption(Text(127));
-    windows.MoveSaverToStrummerLeft();
+    m_env.Window().SetSaverCaption(Text(127));
+    m_env.Window().MoveSaverToStrummerLeft();
     gui.VisibleControls(false, false, false, false, kTrue);
     gui.EnableChordChoice(true);
     gui.EnableTaskChoice(true);
@@ -87,7 +88,7 @@ void StandardChordClass::Initialize() {
     windows.SelectStandardTuning();
     chords.Subscript = type;
     chords.SetRoot(root);
-    windows.PressRootButton(root - 1);
+    m_env.Window().PressRootButton(root - 1);
     m_env.DoEvents();
 }
 
@@ -97,9 +98,9 @@ void StandardChordClass::SelectAllChordButtons(bool all) {
     ChordObject& chords = m_env.Chords();
     const ChordFiler& filer = m_env.Filer();
     TaskDispatcher& dispatcher = m_env.Dispatcher();
-    const int capo = windows.CapoFretPosition();
-    const bool leftHanded = windows.LeftHanded();
-    windows.EnableSaver(false);
+    const int capo = m_env.Fretboard().CapoFretPosition();
+    const bool leftHanded = m_env.Fretboard().Orientation() == -1;
+    m_env.Window().EnableSaver(false);
     if (all) {
         int first = -1;
         for (int i = 0; i < 5; ++i) {
@@ -139,12 +140,12 @@ void StandardChordClass::SelectAllChordButtons(bool all) {
             m_previousSelected = selected;
         }
     }
-    windows.CancelChordNotes();
+    m_env.Fretboard().CancelChordNotes();
     chords.SetNotes();
-    windows.SeeChordNotes(false);
-    windows.WriteNotes(true);
-    windows.AutoHoldString(0);
-    windows.EnableSaver(true);
+    m_env.Fretboard().SeeChordNotes(false);
+    m_env.Window().WriteNotes(true);
+    m_env.Fretboard().AutoHoldString(0);
+    m_env.Window().EnableSaver(true);
 }
 
 void StandardChordClass::Help() {
@@ -168,7 +169,7 @@ void StandardChordClass::Help() {
 }
 
 void StandardChordClass::ContextMoves(TaskControl control, int index) {
-    ChordTaskTip(m_env.Windows(), control, false, false);
+    ChordTaskTip(m_env.Window(), control, false, false);
 }
 
 }  // namespace tonevane

@@ -4,8 +4,8 @@
 
 #include "base/AsciiText.h"
 #include "base/CommandCodes.h"
-#include "frame/GUIClass.h"
 #include "base/StringTable.h"
+#include "frame/MainWindowPort.h"
 #include "guidance/ExpertClass.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
@@ -23,7 +23,7 @@ StoredChordClass::~StoredChordClass() {
 }
 
 void StoredChordClass::Exec() {
-    m_env.Windows().EnableDeleteButtons(false);
+    m_env.Window().EnableDeleteButtons(false);
     switch (m_env.PendingCommand()) {
         case kCodeEnterTask:
             Initialize();
@@ -72,14 +72,14 @@ void StoredChordClass::Exec() {
 
 void StoredChordClass::Initialize() {
     ChordTaskWindows& windows = m_env.Windows();
-    GUIClass& gui = m_env.Gui();
+    GUIClass& gui = m_env.Window();
     m_env.Expert().Init("292 035", kHelpStored);
     windows.EnableFretboard(false);
     SequenceClass& sequence = m_env.Sequence();
     sequence.SetPointer(0);
     sequence.Start = 0;
     sequence.Finish = 0;
-    windows.SetDeleteAllCaptions(Text(225), Text(296));
+    m_env.Window().SetDeleteAllCaptions(Text(225), Text(296));
     gui.VisibleControls(false, true, false, true, kFalse);
     gui.ShowAllChordButtons(false);
     gui.EnableChordChoice(false);
@@ -111,7 +111,7 @@ void StoredChordClass::ContextMoves(TaskControl control, int index) {
         default:
             break;
     }
-    if (text) m_env.Windows().SetTipLine(Text(text));
+    if (text) m_env.Window().ShowTip(Text(text));
 }
 
 }  // namespace tonevane

@@ -4,9 +4,10 @@
 
 #include "base/CommandCodes.h"
 #include "base/Dialogs.h"
-#include "frame/GUIClass.h"
 #include "base/StringTable.h"
+#include "frame/MainWindowPort.h"
 #include "guidance/ExpertClass.h"
+#include "guitar/FretboardModel.h"
 #include "music/ChordObject.h"
 #include "music/NoteNumber.h"
 #include "tasks/ChordStoring.h"
@@ -21,16 +22,16 @@ void UnknownChordClass::Exec() {
             Initialize();
             return;
         case kCodeListChoice: {
-            const int line = windows.List1ListIndex();
+            const int line = m_env.Window().List1ListIndex();
             // A click beside the lines chooses nothing.
             if (line < 0 || line >= m_env.Chords().FoundChordRows()) break;
             ChordObject& chords = m_env.Chords();
-            windows.SeeAllNotes(0);
+            m_env.Fretboard().SeeAllNotes(0);
             chords.SetFromList(line);
             chords.SetNotes();
-            windows.WriteNotes(true);
-            windows.SeeChordNotes(false);
-            windows.AutoHoldString(0);
+            m_env.Window().WriteNotes(true);
+            m_env.Fretboard().SeeChordNotes(false);
+            m_env.Fretboard().AutoHoldString(0);
             break;
         }
         case kCodeRestart:
@@ -50,13 +51,13 @@ void UnknownChordClass::Exec() {
 
 void UnknownChordClass::Initialize() {
     ChordTaskWindows& windows = m_env.Windows();
-    GUIClass& gui = m_env.Gui();
-    windows.SetList1Yellow();
+    GUIClass& gui = m_env.Window();
+    m_env.Window().SetList1Yellow();
     m_env.MakeWorkingChordCurrent();
-    windows.MoveSaverToStrummerLeft();
-    windows.SetSaverCaption(Text(127));
+    m_env.Window().MoveSaverToStrummerLeft();
+    m_env.Window().SetSaverCaption(Text(127));
     gui.VisibleControls(true, false, true, false, kTrue);
-    windows.EnableList1(true);
+    m_env.Window().EnableList1(true);
     gui.ShowAllChordButtons(false);
     gui.EnableTaskChoice(true);
     ResetChord();
@@ -67,16 +68,16 @@ void UnknownChordClass::Initialize() {
 
 void UnknownChordClass::ResetChord() {
     ChordTaskWindows& windows = m_env.Windows();
-    GUIClass& gui = m_env.Gui();
+    GUIClass& gui = m_env.Window();
     windows.EnableFretboard(true);
-    windows.SetRootPictureVisible(false);
-    windows.List1Clear();
+    m_env.Window().SetRootPictureVisible(false);
+    m_env.Window().List1Clear();
     gui.EnableChordChoice(false);
     gui.EnableRootChoice(false);
-    windows.InitialiseStringsSilent(kStringNoNote);
+    m_env.Fretboard().InitialiseStringsSilent(kStringNoNote);
     m_env.Chords().SetName("");
     m_found = false;
-    windows.SeeAllNotes(-1);
+    m_env.Fretboard().SeeAllNotes(-1);
 }
 
 void UnknownChordClass::Store() {
@@ -131,7 +132,7 @@ void UnknownChordClass::Help() {
 }
 
 void UnknownChordClass::ContextMoves(TaskControl control, int index) {
-    ChordTaskTip(m_env.Windows(), control, true, true);
+    ChordTaskTip(m_env.Window(), control, true, true);
 }
 
 }  // namespace tonevane

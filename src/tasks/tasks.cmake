@@ -11,7 +11,7 @@ tonevane_core_library(tv_tasks
         ${CMAKE_CURRENT_LIST_DIR}/StandardChordClass.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StoredChordClass.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ChordTaskSet.cpp
-    DEPS tv_guidance tv_sequence tv_music tv_frame tv_base)
+    DEPS tv_guitar tv_guidance tv_sequence tv_music tv_frame tv_base)
 
 tonevane_qt_library(tv_tasks_ui
     SOURCES

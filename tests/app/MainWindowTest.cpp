@@ -2,20 +2,21 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "frame/AppContext.h"
-#include "frame/Language.h"
+#include "app/MDIForm1.h"
 #include "base/ProgramFolder.h"
 #include "base/ScreenScale.h"
 #include "base/StringTable.h"
+#include "frame/AppContext.h"
+#include "frame/Language.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
 #include "sequencer/SequenceClass.h"
 #include "support/TestHome.h"
-#include "app/MDIForm1.h"
 
 namespace tonevane {
 namespace {
@@ -213,6 +214,60 @@ TEST_F(MainWindowTest, CaptionsAndTheTabStripAfterStartUp) {
     EXPECT_TRUE(form->Sound->Value());  // "Sound off" on the menu: sound is on
     EXPECT_EQ(form->ExitChoice->text().toStdString(), "&Exit");
     EXPECT_EQ(form->key[0]->text().toStdString(), "&A");
+}
+
+// Every control the caption file names takes its caption: a button's or an item's text, a
+// menu's title, item `index` of an item array.
+TEST_F(MainWindowTest, EachCaptionGoesToTheControlOfItsName) {
+    struct Case {
+        const char* name;
+        int index;
+        std::function<QString()> shown;
+    };
+    MDIForm1& f = *form;
+    const Case cases[] = {
+        {"StrummerButton", 0, [&] { return f.StrummerButton->text(); }},
+        {"Saver", 0, [&] { return f.Saver->text(); }},
+        {"Backer", 0, [&] { return f.Backer->text(); }},
+        {"DeleteAll", 0, [&] { return f.DeleteAll->text(); }},
+        {"Deleter", 0, [&] { return f.Deleter->text(); }},
+        {"PlayM", 0, [&] { return f.PlayM->title(); }},
+        {"EditM", 0, [&] { return f.EditM->title(); }},
+        {"FileM", 0, [&] { return f.FileM->title(); }},
+        {"KeyList", 0, [&] { return f.KeyList->title(); }},
+        {"ChordNames", 0, [&] { return f.ChordNames->title(); }},
+        {"Setup", 0, [&] { return f.Setup->title(); }},
+        {"TaskM", 0, [&] { return f.TaskM->title(); }},
+        {"TonevaneHelp", 0, [&] { return f.TonevaneHelp->title(); }},
+        {"StrumM", 0, [&] { return f.StrumM->text(); }},
+        {"CopyM", 0, [&] { return f.CopyM->text(); }},
+        {"Copy2M", 0, [&] { return f.Copy2M->text(); }},
+        {"PasteM", 0, [&] { return f.PasteM->text(); }},
+        {"StoreM", 0, [&] { return f.StoreM->text(); }},
+        {"RestartM", 0, [&] { return f.RestartM->text(); }},
+        {"DeleteAllM", 0, [&] { return f.DeleteAllM->text(); }},
+        {"DeleteM", 0, [&] { return f.DeleteM->text(); }},
+        {"ExitChoice", 0, [&] { return f.ExitChoice->text(); }},
+        {"SoundMenu", 0, [&] { return f.SoundMenu->text(); }},
+        {"MIDIMenu", 0, [&] { return f.MIDIMenu->text(); }},
+        {"StrumMenu", 0, [&] { return f.StrumMenu->text(); }},
+        {"BackMenu", 0, [&] { return f.BackMenu->text(); }},
+        {"TuningMenu", 0, [&] { return f.TuningMenu->text(); }},
+        {"HelpContents", 0, [&] { return f.HelpContents->text(); }},
+        {"HelpSearch", 0, [&] { return f.HelpSearch->text(); }},
+        {"HelpHowTo", 0, [&] { return f.HelpHowTo->text(); }},
+        {"HelpAbout", 0, [&] { return f.HelpAbout->text(); }},
+        {"Lessons", 0, [&] { return f.Lessons->text(); }},
+        {"FileChoice", 2, [&] { return f.FileChoice[2]->text(); }},
+        {"PrintChoice", 1, [&] { return f.PrintChoice[1]->text(); }},
+        {"TaskMenu", 4, [&] { return f.TaskMenu[4]->text(); }},
+        {"SSTab1", 3, [&] { return f.SSTab1->tabText(3); }},
+    };
+    for (const Case& c : cases) {
+        const std::string caption = std::string("caption of ") + c.name;
+        f.SetCaption(c.name, c.index, caption);
+        EXPECT_EQ(c.shown().toStdString(), caption) << c.name;
+    }
 }
 
 TEST_F(MainWindowTest, TheSoundMenuTurnsTheButtonAndSwitchesSound) {

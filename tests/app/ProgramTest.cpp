@@ -1,19 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QSettings>
 #include <cstdlib>
 #include <fstream>
 
-#include "frame/Language.h"
+#include "app/MDIForm1.h"
 #include "app/Program.h"
 #include "base/ScriptedDialogs.h"
 #include "base/StringTable.h"
+#include "frame/Language.h"
 #include "guidance/ExpertClass.h"
 #include "guitar/ui/Guitar.h"
 #include "music/ChordObject.h"
+#include "music/NoteNumber.h"
+#include "sequencer/SequenceClass.h"
 #include "support/TestHome.h"
-#include "app/MDIForm1.h"
+#include "tasks/ui/ChordPicture.h"
 
 namespace tonevane {
 namespace {
@@ -31,6 +35,20 @@ class ProgramTest : public ::testing::Test {
     void TearDown() override {
         program.reset();
         unsetenv("TONEVANE_MIDI_LOG");
+    }
+
+    // A left click on a chord picture of the main window, found by its name.
+    void ClickPicture(const char* name) {
+        auto* picture = program->Form().findChild<ChordPicture*>(name);
+        ASSERT_NE(picture, nullptr) << name;
+        const QPointF centre = QRectF(picture->rect()).center();
+        QMouseEvent down(QEvent::MouseButtonPress, centre, picture->mapToGlobal(centre),
+                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(picture, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, centre, picture->mapToGlobal(centre),
+                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(picture, &up);
+        QApplication::processEvents();
     }
 
     test::TestHome home;
@@ -80,6 +98,31 @@ TEST_F(ProgramTest, StartUpEntersStandardChordsShowingCMajorAndAsksForTheDemonst
     EXPECT_TRUE(program->Fretboard().isVisible());
     EXPECT_EQ(form.windowTitle().toStdString(),
               "TONEVANE - Untitled sequence - Standard tuning - E A D G B E");
+}
+
+// The clicks on the standard pictures and on the stored-chord pictures, as the window delivers
+// them: the chosen shape, then the stored chord unless the sequence has the pictures.
+TEST_F(ProgramTest, ClicksOnTheChordPicturesReachTheTasks) {
+    dialogs.AnswerMsgBox(kAnswerNo);
+    program->Start();
+    QApplication::processEvents();
+    AppContext& ctx = program->Context();
+    TaskDispatcher& d = ctx.Dispatcher();
+    ClickPicture("Standards_3");
+    EXPECT_EQ(d.SelectedStandard, 3);
+    auto* chosen = program->Form().findChild<ChordPicture*>("Standards_3");
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_TRUE(chosen->Border());
+
+    d.ExecCurrentTask(kCodeStore);
+    ASSERT_EQ(ctx.Get<ChordObject>().Count(), 1);
+    ctx.Get<SequenceClass>().Active = kTrue;
+    ClickPicture("Picture1_0");
+    EXPECT_EQ(d.CurrentTaskNumber, kTaskStandard);
+    ctx.Get<SequenceClass>().Active = kFalse;
+    ClickPicture("Picture1_0");
+    EXPECT_EQ(d.CurrentTaskNumber, kTaskStored);
+    EXPECT_EQ(ctx.Get<ChordObject>().Selection, 1);
 }
 
 TEST_F(ProgramTest, YesToTheQuestionRunsTheTourBeforeTheWindowIsHandedOver) {
@@ -163,7 +206,7 @@ TEST_F(ProgramTest, ALeftHandedGuitarSitsAtTheRightWithTheStringPanelAtTheLeft) 
     EXPECT_EQ(form.Picture4->x(), 0);
     EXPECT_FALSE(form.StringPanelRight());
     const Guitar& guitar = program->Fretboard();
-    EXPECT_EQ(guitar.Orientation(), -1);
+    EXPECT_EQ(guitar.Model().Orientation(), -1);
     EXPECT_EQ(guitar.geometry().right(), form.ClientArea->width() - 1);
     // The string lines lie between the string buttons and the guitar.
     EXPECT_GE(form.Picture3->x(), form.SSRibbon1[0]->geometry().right());

@@ -15,7 +15,8 @@
 #include "base/ProgramFolder.h"
 #include "base/ScriptedDialogs.h"
 #include "base/StringTable.h"
-#include "guitar/FretboardHost.h"
+#include "frame/MainWindowPort.h"
+#include "frame/TaskDispatcher.h"
 #include "guitar/ui/Guitar.h"
 #include "guitar/ui/GuitarGraphics.h"
 #include "music/ChordFiler.h"
@@ -28,25 +29,21 @@ namespace {
 constexpr uint32_t kGrey = RgbColour(192, 192, 192);
 constexpr uint32_t kYellow = RgbColour(255, 255, 0);
 
-struct RecordingHost : FretboardHost {
-    int task = 3;
+// The main window around the fretboard and what the fretboard's signals told, as plain state.
+struct RecordingHost : MainWindowPort {
     int helps = 0;
     int pegTurns = 0;
     int availableTwips = 0;
+    int demoY = -1;
     std::string tip = "unset";
     std::vector<std::string> calls;
 
-    int CurrentTask() override { return task; }
-    void CallTaskHelp() override { ++helps; }
     void ShowTip(const std::string& text) override { tip = text; }
     void SetStringButton(int string, uint32_t colour, bool enabled) override {
         calls.push_back("button " + std::to_string(string) + " " + std::to_string(colour) +
                         (enabled ? " on" : " off"));
     }
-    void PegTurned() override { ++pegTurns; }
     int AvailableWidthTwips() override { return availableTwips; }
-    int demoY = -1;
-    void DemoButtonPressed(int y) override { demoY = y; }
     void PlaceStringPanel(bool right) override {
         calls.push_back(right ? "panel right" : "panel left");
     }
@@ -54,7 +51,29 @@ struct RecordingHost : FretboardHost {
         calls.push_back("back " + std::to_string(colour));
     }
     void SetBusyPointer(bool busy) override { calls.push_back(busy ? "busy" : "normal"); }
-    void GuitarDisplayed() override { calls.push_back("displayed"); }
+    void EnableTaskChoice(bool) override {}
+    void EnableFileChoice(bool) override {}
+    void EnableOpenPrint(bool) override {}
+    void ShowAllChordButtons(bool) override {}
+    void EnableSetup(bool) override {}
+    void EnableChordChoice(bool) override {}
+    void EnableRootChoice(bool) override {}
+    void VisibleControls(bool, bool, bool, bool, int16_t) override {}
+    void PositionGuitar() override {}
+};
+
+// The task the clicks go to: the Unknown chords task's number, counting its Help.
+class CountingTask : public Task {
+  public:
+    explicit CountingTask(int& helps) : m_helps(helps) {}
+    void Exec() override {}
+    void Initialize() override {}
+    void ContextMoves(TaskControl, int) override {}
+    bool HasHelp() const override { return true; }
+    void Help() override { ++m_helps; }
+
+  private:
+    int& m_helps;
 };
 
 void RunEventsFor(int msec) {
@@ -65,19 +84,29 @@ void RunEventsFor(int msec) {
 
 class GuitarWindowTest : public ::testing::Test {
   protected:
-    GuitarWindowTest() : chords(filer) {
+    GuitarWindowTest() : chords(filer), model(chords, filer) {
         filer.ReadChordTypeFile(ProgramFile("\\Chords.INI"));
         QSettings("tonevane", "tonevane").clear();
-        guitar = std::make_unique<Guitar>(chords, filer);
-        guitar->SetHost(&host);
+        guitar = std::make_unique<Guitar>(model);
+        dispatcher.RegisterTaskFactory(
+            kTaskUnknown, [this] { return std::make_shared<CountingTask>(host.helps); });
+        dispatcher.CurrentTaskNumber = kTaskUnknown;
+        dispatcher.PendingCommand = kCodeEnterTask;
+        dispatcher.RunUnknownTask();
+        guitar->Attach(&dispatcher, &host);
+        QObject::connect(guitar.get(), &Guitar::PegTurned, [this] { ++host.pegTurns; });
+        QObject::connect(guitar.get(), &Guitar::DemoButtonPressed,
+                         [this](int y) { host.demoY = y; });
+        QObject::connect(guitar.get(), &Guitar::Displayed,
+                         [this] { host.calls.push_back("displayed"); });
     }
 
     void Display(GuitarSettings settings = GuitarSettings{}) {
         GuitarGraphics graphics(*guitar, settings);
         graphics.SetScreenFactors(ScreenFactors{1.0, 1.0, 1.0});
         graphics.DisplayGuitar();
-        guitar->FillFretboardWithNotes();
-        guitar->InitialiseStringsSilent(-1);
+        guitar->Model().FillFretboardWithNotes();
+        guitar->Model().InitialiseStringsSilent(-1);
     }
 
     void CMajor() {
@@ -104,7 +133,8 @@ class GuitarWindowTest : public ::testing::Test {
 
     // A pixel wholly inside the left side of a marker's ring (the ring is 2 pixels wide).
     QPoint RingPixel(int fret, int string) const {
-        const MarkerLook& m = guitar->Model().Marker(Guitar::ShapeFromFretString(fret, string));
+        const MarkerLook& m =
+            guitar->Model().Marker(FretboardModel::ShapeFromFretString(fret, string));
         return QPoint(int(std::floor(m.left / 15.0 + 1)),
                       int(guitar->MarkerCentre(fret, string).y()));
     }
@@ -119,7 +149,9 @@ class GuitarWindowTest : public ::testing::Test {
     ScopedDialogService dialogService{dialogs};
     ChordFiler filer;
     ChordObject chords;
+    FretboardModel model;
     RecordingHost host;
+    TaskDispatcher dispatcher;
     std::unique_ptr<Guitar> guitar;
 };
 
@@ -132,7 +164,7 @@ TEST_F(GuitarWindowTest, DisplayGuitarBuildsTheWindowFromTheShippedGuitar) {
     EXPECT_TRUE(guitar->isVisible());
     // The window is the picture's own size; the zoomed guitar is shown from its head end.
     EXPECT_EQ(guitar->size(), QSize(kDesignPictureWidth, kDesignPictureHeight));
-    EXPECT_GT(guitar->VerticalAdjust(), 0);
+    EXPECT_GT(guitar->Model().VerticalAdjust(), 0);
     const QImage shot = guitar->grab().toImage();
     EXPECT_EQ(shot.pixelColor(0, 0), QColor(64, 128, 128));  // the background colour
     // On the low E string at fret 5 the pixels are the guitar's, not the background.
@@ -150,7 +182,7 @@ TEST_F(GuitarWindowTest, DisplayGuitarBuildsTheWindowFromTheShippedGuitar) {
 TEST_F(GuitarWindowTest, ChordNotesShowAsRingsInTheirColours) {
     Display();
     CMajor();
-    guitar->SeeChordNotes(true);
+    guitar->Model().SeeChordNotes(true);
     const QImage shot = guitar->grab().toImage();
     for (const auto& [fret, colour] :
          std::vector<std::pair<int, QColor>>{{0, QColor(0, 255, 0)},
@@ -167,13 +199,13 @@ TEST_F(GuitarWindowTest, ChordNotesShowAsRingsInTheirColours) {
 }
 
 TEST_F(GuitarWindowTest, CapoThreeHidesTheLowFretsAndShowsTheBar) {
-    guitar->SetCapoFretPosition(3);
+    guitar->Model().SetCapoFretPosition(3);
     Display();
     CMajor();
-    guitar->SeeChordNotes(true);
+    guitar->Model().SeeChordNotes(true);
     for (int i = 1; i <= 6; ++i) {
         for (int j = 0; j < 3; ++j) {
-            EXPECT_FALSE(guitar->Model().Marker(Guitar::ShapeFromFretString(j, i)).visible);
+            EXPECT_FALSE(guitar->Model().Marker(FretboardModel::ShapeFromFretString(j, i)).visible);
         }
     }
     EXPECT_TRUE(guitar->Model().CapoBarVisible());
@@ -187,7 +219,7 @@ TEST_F(GuitarWindowTest, CapoThreeHidesTheLowFretsAndShowsTheBar) {
 TEST_F(GuitarWindowTest, LeftClickMakesASolidDotAndRightClickRestoresTheRings) {
     Display();
     CMajor();
-    guitar->SeeChordNotes(true);
+    guitar->Model().SeeChordNotes(true);
     const QPointF target = guitar->MarkerCentre(3, 2);  // C on the A string
     Mouse(QEvent::MouseMove, target);
     EXPECT_EQ(host.tip, Text(107));
@@ -210,14 +242,14 @@ TEST_F(GuitarWindowTest, LeftClickMakesASolidDotAndRightClickRestoresTheRings) {
     EXPECT_EQ(host.calls, (std::vector<std::string>{"button 2 " + std::to_string(kGrey) + " off"}));
     EXPECT_EQ(host.helps, 2);
     EXPECT_NE(PixelAt(target), dot);
-    EXPECT_EQ(guitar->Model().Marker(Guitar::ShapeFromFretString(3, 2)).borderWidth, 2);
+    EXPECT_EQ(guitar->Model().Marker(FretboardModel::ShapeFromFretString(3, 2)).borderWidth, 2);
     EXPECT_EQ(chords.Current().Mute[2], -1);
     EXPECT_EQ(guitar->Model().LetterCaption(2), "A");
 }
 
 TEST_F(GuitarWindowTest, LetterClickMutesWithAnXAndAnotherButtonIncludes) {
     Display();
-    guitar->SeeAllNotes(-1);
+    guitar->Model().SeeAllNotes(-1);
     const QPointF letter = guitar->LetterCentre(6);
     Mouse(QEvent::MouseMove, letter);
     EXPECT_EQ(host.tip, Text(110));
@@ -256,9 +288,9 @@ TEST_F(GuitarWindowTest, TwoLetterNotesStandOnTheirBlackBoxForEitherHand) {
         Display(settings);
         // Open strings Ab, F#, Ab, C# between the two E strings, as a custom tuning can give them.
         const int16_t notes[] = {0, 8, 12, 22, 24, 29, 32};
-        for (int s = 1; s <= 6; ++s) guitar->SetOpenString(s, notes[s]);
-        guitar->FillFretboardWithNotes();
-        guitar->InitialiseStringsSilent(-1);
+        for (int s = 1; s <= 6; ++s) guitar->Model().SetOpenString(s, notes[s]);
+        guitar->Model().FillFretboardWithNotes();
+        guitar->Model().InitialiseStringsSilent(-1);
         ASSERT_EQ(guitar->Model().LetterCaption(4), "Ab");
         ASSERT_EQ(guitar->Model().LetterCaption(2), "Ab");
         ASSERT_EQ(guitar->Model().LetterCaption(3), "F#");
@@ -281,7 +313,7 @@ TEST_F(GuitarWindowTest, TwoLetterNotesStandOnTheirBlackBoxForEitherHand) {
 
 TEST_F(GuitarWindowTest, PointerOverAGapGivesTheDefaultPointerAndNoTip) {
     Display();
-    guitar->SeeAllNotes(-1);
+    guitar->Model().SeeAllNotes(-1);
     Mouse(QEvent::MouseMove, guitar->MarkerCentre(0, 1));
     EXPECT_EQ(host.tip, Text(108));
     EXPECT_TRUE(CustomPointer());
@@ -289,7 +321,7 @@ TEST_F(GuitarWindowTest, PointerOverAGapGivesTheDefaultPointerAndNoTip) {
     const QPointF gap =
         QPointF((guitar->MarkerCentre(13, 1).x() + guitar->MarkerCentre(14, 1).x()) / 2,
                 guitar->MarkerCentre(13, 1).y());
-    const int d = guitar->ShapeWidth() / 15;
+    const int d = guitar->Model().ShapeWidth() / 15;
     ASSERT_GT(guitar->MarkerCentre(14, 1).x() - guitar->MarkerCentre(13, 1).x(), d);
     for (const QPointF& at : {gap, QPointF(guitar->MarkerCentre(7, 6).x(), 4.0)}) {
         Mouse(QEvent::MouseMove, at);
@@ -299,7 +331,7 @@ TEST_F(GuitarWindowTest, PointerOverAGapGivesTheDefaultPointerAndNoTip) {
     }
     EXPECT_EQ(host.helps, 0);
     // Absent markers cannot be hit either.
-    guitar->SeeAllNotes(0);
+    guitar->Model().SeeAllNotes(0);
     Mouse(QEvent::MouseMove, guitar->MarkerCentre(5, 3));
     EXPECT_EQ(host.tip, "");
 }
@@ -333,16 +365,16 @@ TEST_F(GuitarWindowTest, TurnablePegsAreGreenAndTheOthersMetal) {
 TEST_F(GuitarWindowTest, PegsTurnOnlyWhileEnabledAndHandTheTurnOnLater) {
     Display();
     Click(guitar->PegCentre(1, false), Qt::LeftButton);
-    EXPECT_EQ(guitar->OpenString(1), 8);
+    EXPECT_EQ(guitar->Model().OpenString(1), 8);
     guitar->SetPegsEnabled(true);
     Click(guitar->PegCentre(1, false), Qt::LeftButton);  // the down arrow raises the note
-    EXPECT_EQ(guitar->OpenString(1), 9);
+    EXPECT_EQ(guitar->Model().OpenString(1), 9);
     EXPECT_EQ(host.pegTurns, 0);  // not inside the click
     RunEventsFor(30);
     EXPECT_EQ(host.pegTurns, 1);
     Click(guitar->PegCentre(6, true), Qt::LeftButton);
-    EXPECT_EQ(guitar->OpenString(6), 31);
-    EXPECT_EQ(guitar->TuningPeg(), 6);
+    EXPECT_EQ(guitar->Model().OpenString(6), 31);
+    EXPECT_EQ(guitar->Model().TuningPeg(), 6);
     RunEventsFor(30);
     EXPECT_EQ(host.pegTurns, 2);
 }
@@ -411,7 +443,7 @@ TEST_F(GuitarWindowTest, BrokenGuitarFilesAreReportedAndTheMarkersStayUsable) {
     ASSERT_EQ(dialogs.Calls().size(), 1u) << dialogs.CallsText();
     EXPECT_NE(dialogs.Calls()[0].find("53 was generated"), std::string::npos) << dialogs.Calls()[0];
     EXPECT_EQ(guitar->size(), QSize(kDesignPictureWidth, kDesignPictureHeight));
-    guitar->SeeAllNotes(-1);
+    guitar->Model().SeeAllNotes(-1);
     Click(guitar->MarkerCentre(4, 3), Qt::LeftButton);
     EXPECT_EQ(chords.Current().Fret[3], 4);
 
@@ -494,7 +526,7 @@ TEST_F(GuitarWindowTest, SettersSaveTheirTextAndIgnoreWhatTheyMust) {
     EXPECT_EQ(store.value("Guitar size/Left handed").toString(), "-1");
     EXPECT_EQ(store.value("Background/Colour").toString(), "255");
     EXPECT_EQ(store.value("Background/Picture").toString(), "/tmp/x.bmp");
-    EXPECT_EQ(guitar->Orientation(), -1);
+    EXPECT_EQ(guitar->Model().Orientation(), -1);
     // The geometry is read again at the new scale (the design screen: u = 1).
     EXPECT_EQ(graphics.Geometry().C(1), Nearest(2.5 * 1500));
     store.clear();

@@ -12,17 +12,17 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "app/AppTunerHost.h"
+#include "app/MDIForm1.h"
 #include "app/Program.h"
 #include "base/ScriptedDialogs.h"
 #include "base/StringTable.h"
-#include "app/AppTunerHost.h"
 #include "guitar/ui/Guitar.h"
 #include "guitar/ui/TunerPanel.h"
 #include "music/ChordObject.h"
-#include "support/TestHome.h"
-#include "app/MDIForm1.h"
 #include "platform/Panel3D.h"
 #include "platform/RibbonButton.h"
+#include "support/TestHome.h"
 
 namespace tonevane {
 namespace {
@@ -83,7 +83,7 @@ class TunerProgramTest : public ::testing::Test {
         EXPECT_FALSE(Form().TuningMenu->isEnabled());
     }
     const MarkerLook& MarkerAtCapo(int string) {
-        const int capo = Fretboard().CapoFretPosition();
+        const int capo = Fretboard().Model().CapoFretPosition();
         return Fretboard().Model().Marker(FretboardModel::ShapeFromFretString(capo, string));
     }
 
@@ -125,12 +125,13 @@ TEST_F(TunerProgramTest, DModalWithCapoTwoAndBackToTheTask) {
     emit panel->Spin1->SpinUp();
     emit panel->Spin1->SpinUp();
     RunEventsUntil([&] { return !Form().Timer1.isActive(); });
-    EXPECT_EQ(Fretboard().CapoFretPosition(), 2);
+    EXPECT_EQ(Fretboard().Model().CapoFretPosition(), 2);
     EXPECT_TRUE(Fretboard().Model().CapoBarVisible());
     EXPECT_EQ(panel->Panel3d2->Caption().toStdString(), "Fret 2");
     for (int i = 1; i <= 6; ++i) {
         EXPECT_TRUE(MarkerAtCapo(i).solid) << "string " << i;
-        EXPECT_EQ(program->Context().Get<ChordObject>().Note(i), Fretboard().OpenString(i) + 2);
+        EXPECT_EQ(program->Context().Get<ChordObject>().Note(i),
+                  Fretboard().Model().OpenString(i) + 2);
     }
 
     form.SSRibbon1[5]->SetValue(false);  // stop the repeat before finishing
@@ -142,7 +143,7 @@ TEST_F(TunerProgramTest, DModalWithCapoTwoAndBackToTheTask) {
     EXPECT_EQ(program->Context().Dispatcher().CurrentTaskNumber, 2);
     EXPECT_EQ(panel->Combo1->currentIndex(), 5);
     EXPECT_EQ(Title(), "TONEVANE - Untitled sequence - 'D' modal tuning - D A D G A D");
-    EXPECT_EQ(Fretboard().CapoFretPosition(), 2);
+    EXPECT_EQ(Fretboard().Model().CapoFretPosition(), 2);
 }
 
 TEST_F(TunerProgramTest, TheRepeatedStringFlashesItsDotAndButton) {
@@ -192,13 +193,13 @@ TEST_F(TunerProgramTest, CustomTuningTurnsThePegsAndReportsTheNewNote) {
     panel->Command3D6->click();
     QApplication::processEvents();
     EXPECT_EQ(panel->Combo1->currentIndex(), 1);
-    EXPECT_EQ(Fretboard().OpenString(7), 1);
+    EXPECT_EQ(Fretboard().Model().OpenString(7), 1);
     EXPECT_FALSE(Fretboard().PegsEnabled()) << "the pegs turn only inside the tuner";
 }
 
 TEST_F(TunerProgramTest, LeftHandedDocksTheTunerAtTheRightAndMirrorsTheCapoArrows) {
     Start(-1);
-    ASSERT_EQ(Fretboard().Orientation(), -1);
+    ASSERT_EQ(Fretboard().Model().Orientation(), -1);
     OpenTunerInDesignerChords();
     MDIForm1& form = Form();
     EXPECT_GT(form.Picture5->x(), form.ClientArea->x());
@@ -216,11 +217,11 @@ TEST_F(TunerProgramTest, LeftHandedDocksTheTunerAtTheRightAndMirrorsTheCapoArrow
 
     emit panel->Spin1->SpinUp();  // the right arrow: towards the head, which is at the right
     RunEventsUntil([&] { return !Form().Timer1.isActive(); });
-    EXPECT_EQ(Fretboard().CapoFretPosition(), 0);
+    EXPECT_EQ(Fretboard().Model().CapoFretPosition(), 0);
     emit panel->Spin1->SpinDown();
     emit panel->Spin1->SpinDown();
     RunEventsUntil([&] { return !Form().Timer1.isActive(); });
-    EXPECT_EQ(Fretboard().CapoFretPosition(), 2);
+    EXPECT_EQ(Fretboard().Model().CapoFretPosition(), 2);
     EXPECT_EQ(panel->Panel3d2->Caption().toStdString(), "Fret 2");
 }
 

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "SmallGuitar.h"
-#include "frame/AppContext.h"
 #include "base/CommandCodes.h"
 #include "base/Dialogs.h"
-#include "frame/GUIClass.h"
 #include "base/ProgramFolder.h"
 #include "base/ScriptedDialogs.h"
 #include "base/StringTable.h"
+#include "frame/AppContext.h"
+#include "frame/MainWindowPort.h"
 #include "guidance/ExpertClass.h"
 #include "guitar/FretboardLayout.h"
 #include "guitar/FretboardModel.h"
@@ -37,10 +37,12 @@ namespace {
 
 using Strings = std::array<int16_t, 6>;
 
-struct FakeGui : GUIClass {
+struct FakeGui : MainWindowPort {
     bool taskChoice = true, fileChoice = true, openPrint = true, chordButtons = true, setup = true,
          chordChoice = true, rootChoice = true;
     int positioned = 0;
+    std::string tip;
+    void ShowTip(const std::string& text) override { tip = text; }
     void EnableTaskChoice(bool on) override { taskChoice = on; }
     void EnableFileChoice(bool on) override { fileChoice = on; }
     void EnableOpenPrint(bool on) override { openPrint = on; }
@@ -62,8 +64,7 @@ struct FakeTutorial : TutorialView {
 // The windows as plain state, over the real fretboard model.
 class FakeWindows : public TunerHost {
   public:
-    FakeWindows(ChordObject& chords, const ChordFiler& filer)
-        : chords(chords), model(chords, filer) {
+    FakeWindows(ChordObject& chords, FretboardModel& model) : chords(chords), model(model) {
         model.ApplyLayout(ComputeLayout(test::SmallGuitarInput()));
         model.FillFretboardWithNotes();
         model.InitialiseStringsSilent(-1);
@@ -77,26 +78,19 @@ class FakeWindows : public TunerHost {
         if (controls) controls->StringButtonClicked(index, pressed);
     }
 
+    // The marker of string s at the capo fret is shown.
+    bool MarkerShown(int s) const {
+        const int capo = model.CapoFretPosition();
+        return model.Marker(FretboardModel::ShapeFromFretString(capo, s)).visible;
+    }
+
     Strings Open() const {
         Strings s{};
         for (int i = 1; i <= 6; ++i) s[i - 1] = model.OpenString(i);
         return s;
     }
 
-    int16_t OpenString(int i) const override { return model.OpenString(i); }
-    void SetOpenString(int i, int16_t v) override { model.SetOpenString(i, v); }
-    int16_t CapoFretPosition() const override { return model.CapoFretPosition(); }
-    void SetCapoFretPosition(int16_t c) override { model.SetCapoFretPosition(c); }
-    void PlaceCapoBar(bool shown) override { capoBar = shown; }
-    int16_t Orientation() const override { return orientation; }
-    int TuningPeg() const override { return model.TuningPeg(); }
-    void FillFretboardWithNotes() override { model.FillFretboardWithNotes(); }
-    void SeeAllNotes(int v) override { model.SeeAllNotes(v); }
-    void InitialiseStringsSilent(int16_t s) override { model.InitialiseStringsSilent(s); }
-    void SeeChordNotes(bool v) override { model.SeeChordNotes(v); }
-    void AutoHoldString(int r) override { model.AutoHoldString(r); }
     void EnablePegs(bool on) override { pegs = on; }
-    void ShowStringMarker(int s, bool visible) override { markerShown[s] = visible; }
     void FretboardToFront(bool front) override { fretboardFront = front; }
     void MinimiseFretboard(bool m) override { fretboardMinimised = m; }
     void EnableSequencerWindow(bool on) override { sequencerEnabled = on; }
@@ -120,9 +114,7 @@ class FakeWindows : public TunerHost {
     void SetTuningDescription(const std::string& d) override { description = d; }
     void ShowTunerPanel(bool shown) override { panelShown = shown; }
     void SetFloodPercent(int p) override { flood = p; }
-    void ShowTip(const std::string& t) override { tip = t; }
     void SelectTab(int t) override { tab = t; }
-    void SetBusyPointer(bool) override {}
     void ProcessEvents() override {}
     void ClickStringButton(int index, bool pressed) override { Click(index, pressed); }
     void SetStringButtonQuietly(int index, bool pressed) override { buttonDown[index] = pressed; }
@@ -140,18 +132,16 @@ class FakeWindows : public TunerHost {
     }
 
     ChordObject& chords;
-    FretboardModel model;
+    FretboardModel& model;
     TunerControls* controls = nullptr;
-    int16_t orientation = 1;
     std::array<int16_t, 8> saved{};
     int listIndex = -1;
-    bool capoBar = false, pegs = false, panelShown = false, fretboardFront = true;
+    bool pegs = false, panelShown = false, fretboardFront = true;
     bool fretboardMinimised = true, sequencerEnabled = true, sequencerFront = true;
-    std::string capoDisplay, standardCaption, title, description, tip;
+    std::string capoDisplay, standardCaption, title, description;
     int flood = -1, tab = -1, strumStops = 0, timer1Starts = 0;
     int timer2 = 0;  // ms until the next tick; 0 = stopped
     std::array<bool, 6> buttonDown{}, highlight{};
-    std::array<bool, 7> markerShown{};
     std::vector<std::string> notes;
 };
 
@@ -174,7 +164,10 @@ class TunerTest : public ::testing::Test {
         });
         ctx.SetGui(&gui);
         ctx.Get<ExpertClass>().SetView(&tutorial);
-        windows = std::make_unique<FakeWindows>(ctx.Get<ChordObject>(), ctx.Get<ChordFiler>());
+        ctx.SetFactory<FretboardModel>([this] {
+            return std::make_unique<FretboardModel>(ctx.Get<ChordObject>(), ctx.Get<ChordFiler>());
+        });
+        windows = std::make_unique<FakeWindows>(ctx.Get<ChordObject>(), ctx.Get<FretboardModel>());
         controls = std::make_unique<TunerControls>(ctx, *windows);
         windows->controls = controls.get();
         // Start-up: the list filled, then "Standard" chosen; the guitar laid out releases the
@@ -216,7 +209,7 @@ constexpr Strings kStandard = {8, 13, 18, 23, 27, 32};
 
 TEST_F(TunerTest, StartUpChoosesStandardAndTitlesTheWindow) {
     EXPECT_EQ(windows->Open(), kStandard);
-    EXPECT_EQ(windows->OpenString(7), 0);
+    EXPECT_EQ(windows->model.OpenString(7), 0);
     EXPECT_EQ(windows->saved[7], 0);
     EXPECT_EQ(windows->title, "TONEVANE - Untitled sequence - Standard tuning - E A D G B E");
     EXPECT_EQ(windows->description, "Standard tuning - E A D G B E");
@@ -242,7 +235,7 @@ TEST_F(TunerTest, EveryPresetSetsItsStringsAndItsPosition) {
         windows->Pick(c.position);
         SCOPED_TRACE(TuningPresets()[c.position].ListText);
         EXPECT_EQ(windows->Open(), c.strings);
-        EXPECT_EQ(windows->OpenString(7), c.position);
+        EXPECT_EQ(windows->model.OpenString(7), c.position);
         EXPECT_EQ(windows->saved[7], c.position);
         for (int i = 1; i <= 6; ++i) EXPECT_EQ(windows->saved[i], c.strings[i - 1]);
         EXPECT_EQ(windows->description,
@@ -270,7 +263,7 @@ TEST_F(TunerTest, CustomRightAfterStartUpKeepsTheStandardNotes) {
     // The preset half records Custom as position 1 and keeps the notes.
     controls->Tuner().FillPresetTuning(kCustomTuning);
     EXPECT_EQ(windows->Open(), kStandard);
-    EXPECT_EQ(windows->OpenString(7), 1);
+    EXPECT_EQ(windows->model.OpenString(7), 1);
     EXPECT_EQ(windows->saved[7], 1);
 }
 
@@ -287,7 +280,8 @@ TEST_F(TunerTest, DModalShowsTheOpenStringsAsSolidDotsAndRollsTheTunerTips) {
     EXPECT_EQ(windows->title, "TONEVANE - Untitled sequence - 'D' modal tuning - D A D G A D");
     EXPECT_FALSE(windows->pegs);
     EXPECT_EQ(SolidAtCapo(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
-    for (int i = 1; i <= 6; ++i) EXPECT_EQ(ctx.Get<ChordObject>().Note(i), windows->OpenString(i));
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(ctx.Get<ChordObject>().Note(i), windows->model.OpenString(i));
     // D, A and G make a chord: the open-string remark is ready for the peg advice.
     EXPECT_EQ(controls->Tuner().OpenStringRemark(), Text(273));
     EXPECT_EQ(tutorial.shown, Text(37) + Text(40));
@@ -297,8 +291,8 @@ TEST_F(TunerTest, DModalShowsTheOpenStringsAsSolidDotsAndRollsTheTunerTips) {
     controls->Spin1SpinUp();
     EXPECT_EQ(windows->timer1Starts, 2);
     controls->Timer1Tick();
-    EXPECT_EQ(windows->CapoFretPosition(), 2);
-    EXPECT_TRUE(windows->capoBar);
+    EXPECT_EQ(windows->model.CapoFretPosition(), 2);
+    EXPECT_TRUE(windows->model.CapoBarVisible());
     EXPECT_EQ(windows->capoDisplay, "Fret 2");
     EXPECT_EQ(windows->standardCaption, "Capo on fret 2 / 'D' modal tuning - D A D G A D");
     EXPECT_EQ(SolidAtCapo(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
@@ -352,7 +346,7 @@ TEST_F(TunerTest, StoredChordsLockTheTuningAndTheCapo) {
     // The arrows do not move the capo; the message names the capo in force.
     dialogs.AnswerMsgBox(kAnswerOk);
     controls->Spin1SpinUp();
-    EXPECT_EQ(windows->CapoFretPosition(), 0);
+    EXPECT_EQ(windows->model.CapoFretPosition(), 0);
     EXPECT_EQ(windows->timer1Starts, 1) << "the timer runs even when the capo did not move";
     controls->Timer1Tick();
     EXPECT_EQ(Calls(), "MsgBox 48 \"" + Text(58) + "\" \"" + Text(68) + Text(66) + Text(69) +
@@ -372,7 +366,7 @@ TEST_F(TunerTest, TheCapoMessageNamesTheFretInForce) {
     dialogs.AnswerMsgBox(kAnswerOk);
     controls->Spin1SpinDown();
     controls->Timer1Tick();
-    EXPECT_EQ(windows->CapoFretPosition(), 3);
+    EXPECT_EQ(windows->model.CapoFretPosition(), 3);
     EXPECT_EQ(Calls(), "MsgBox 48 \"" + Text(58) + "\" \"" + Text(68) + Text(67) + "3" + Text(69) +
                            "\" help=0 -> 1");
 }
@@ -391,10 +385,10 @@ TEST_F(TunerTest, CapoArrowsStayWithinTheFretsAndMirrorForTheLeftHand) {
     };
     controls->OpenTuner();
     for (const Case& c : cases) {
-        windows->orientation = c.hand;
-        windows->SetCapoFretPosition(c.start);
+        windows->model.SetOrientation(c.hand);
+        windows->model.SetCapoFretPosition(c.start);
         c.up ? controls->Spin1SpinUp() : controls->Spin1SpinDown();
-        EXPECT_EQ(windows->CapoFretPosition(), c.expected)
+        EXPECT_EQ(windows->model.CapoFretPosition(), c.expected)
             << "hand " << c.hand << " from " << c.start << (c.up ? " up" : " down");
     }
 }
@@ -406,8 +400,8 @@ TEST_F(TunerTest, PegReportsNameTheStringAsTheUserNumbersItAndFollowTheCapo) {
 
     windows->model.PegSpinDown(1);  // low E up a semitone
     controls->PegTurned();
-    EXPECT_EQ(windows->tip, "You have tuned string 6 to F");
-    EXPECT_EQ(windows->OpenString(1), 9);
+    EXPECT_EQ(gui.tip, "You have tuned string 6 to F");
+    EXPECT_EQ(windows->model.OpenString(1), 9);
     EXPECT_EQ(windows->title, "TONEVANE - Untitled sequence - Custom tuning - F A D G B E");
     // F A D G B E names no chord: the advice alone.
     EXPECT_EQ(tutorial.shown, Text(38));
@@ -418,11 +412,11 @@ TEST_F(TunerTest, PegReportsNameTheStringAsTheUserNumbersItAndFollowTheCapo) {
     windows->model.PegSpinUp(1);
     windows->model.PegSpinDown(1);
     controls->PegTurned();
-    EXPECT_EQ(windows->tip, "You have tuned string 6 to G");
+    EXPECT_EQ(gui.tip, "You have tuned string 6 to G");
 
     windows->model.PegSpinUp(4);  // G down to F#, with the capo on 2: G#, named Ab
     controls->PegTurned();
-    EXPECT_EQ(windows->tip, "You have tuned string 3 to Ab");
+    EXPECT_EQ(gui.tip, "You have tuned string 3 to Ab");
 }
 
 TEST_F(TunerTest, APegTurnToAnOpenChordSaysSoBeforeThePegAdvice) {
@@ -431,7 +425,7 @@ TEST_F(TunerTest, APegTurnToAnOpenChordSaysSoBeforeThePegAdvice) {
     windows->Pick(kCustomTuning);  // the same notes, pegs free
     windows->model.PegSpinUp(4);   // G down to F#: D A D F# A D, open D major
     controls->PegTurned();
-    EXPECT_EQ(windows->tip, "You have tuned string 3 to F#");
+    EXPECT_EQ(gui.tip, "You have tuned string 3 to F#");
     EXPECT_EQ(tutorial.shown, Text(273) + Text(38));
     EXPECT_EQ(ctx.Get<ChordObject>().Root(), 6) << "named on D";
 }
@@ -481,12 +475,12 @@ TEST_F(TunerTest, TheHighStringRepeatsOnAndOffAndCapoMovesSilenceTheNoteThatSoun
 
     controls->Timer2Tick();  // rest
     EXPECT_EQ(windows->timer2, 300);
-    EXPECT_FALSE(windows->markerShown[6]);
+    EXPECT_FALSE(windows->MarkerShown(6));
     EXPECT_FALSE(windows->highlight[5]);
     EXPECT_EQ(windows->notes.back(), "off 32");
     controls->Timer2Tick();  // sounds for the repeat interval
     EXPECT_EQ(windows->timer2, 1200);
-    EXPECT_TRUE(windows->markerShown[6]);
+    EXPECT_TRUE(windows->MarkerShown(6));
     EXPECT_TRUE(windows->highlight[5]);
     EXPECT_EQ(windows->notes.back(), "on 32");
 
@@ -516,7 +510,7 @@ TEST_F(TunerTest, TheHighStringRepeatsOnAndOffAndCapoMovesSilenceTheNoteThatSoun
     windows->Click(0, false);
     EXPECT_EQ(windows->notes, (std::vector<std::string>{"off 10"}));
     EXPECT_EQ(windows->timer2, 0);
-    EXPECT_TRUE(windows->markerShown[1]);
+    EXPECT_TRUE(windows->MarkerShown(1));
     EXPECT_FALSE(controls->NoteOn());
 
     // Finishing leaves nothing sounding.
@@ -557,7 +551,7 @@ TEST_F(TunerTest, FinishingKeepsThePresetOnlyWhenTheStringsAreBackAtItsNotes) {
         controls->Finish();
         EXPECT_EQ(windows->listIndex, c.expectedList);
         EXPECT_EQ(windows->Open(), c.expectedStrings);
-        EXPECT_EQ(windows->OpenString(7), c.expectedList);
+        EXPECT_EQ(windows->model.OpenString(7), c.expectedList);
         EXPECT_EQ(windows->saved[7], c.expectedList);
         EXPECT_FALSE(windows->pegs);
         EXPECT_EQ(windows->tab, -1) << "the task did not change";
@@ -587,16 +581,16 @@ TEST_F(TunerTest, RetuningToStandardForTheStandardChordsTaskKeepsTheChord) {
 TEST_F(TunerTest, AGuitarLayoutPlacesTheCapoBarWithoutDisturbingTheTask) {
     ctx.Get<ExpertClass>().Init("022 216 023", kHelpStandard);
     ctx.Get<SequenceClass>().Start = 2;
-    windows->SetCapoFretPosition(3);
-    windows->capoBar = false;
+    windows->model.SetCapoFretPosition(3);
+    windows->model.SetCapoBarVisible(false);
     controls->PositionCapo();
-    EXPECT_TRUE(windows->capoBar);
+    EXPECT_TRUE(windows->model.CapoBarVisible());
     EXPECT_FALSE(ctx.Has<GuitarTuning>());
     EXPECT_EQ(ctx.Get<ExpertClass>().HelpContext(), kHelpStandard);
     EXPECT_EQ(ctx.Get<SequenceClass>().Start, 2);
-    windows->SetCapoFretPosition(0);
+    windows->model.SetCapoFretPosition(0);
     controls->PositionCapo();
-    EXPECT_FALSE(windows->capoBar);
+    EXPECT_FALSE(windows->model.CapoBarVisible());
 }
 
 TEST_F(TunerTest, InTheSequencerTheFretboardComesUpAndTheSequencerWaitsWhileTuning) {

@@ -1,10 +1,14 @@
 #pragma once
-// A strum panel host without windows: it keeps the chord, the guitar and the sequence as plain
-// values and writes every call the panel makes to the world into a log.
+// A strum panel host without windows over the real chord store and fretboard model: it keeps the
+// sequence as plain values and writes every call the panel makes to the world into a log.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "frame/MainWindowPort.h"
+#include "guitar/FretboardModel.h"
+#include "music/ChordFiler.h"
+#include "music/ChordObject.h"
 #include "strums/PickSequenceClass.h"
 #include "strums/StrumPanelHost.h"
 #include "strums/StrummerClass.h"
@@ -65,32 +69,59 @@ class FakePlayer : public StrumPlayer {
     std::vector<std::string>& m_log;
 };
 
+// The main window as the strum panel uses it, writing into the host's log.
+class LoggingWindow : public MainWindowPort {
+  public:
+    explicit LoggingWindow(std::vector<std::string>& log) : m_log(log) {}
+
+    void PositionGuitar() override { m_log.push_back("PositionGuitar"); }
+    void EnableTaskEditing(bool on) override { Enable("TaskEditing", on); }
+    void EnableRootChoice(bool on) override { Enable("RootChoice", on); }
+    void EnableChordChoice(bool on) override { Enable("ChordChoice", on); }
+    void EnableSetup(bool on) override { Enable("Setup", on); }
+    void EnableTaskChoice(bool on) override { Enable("TaskChoice", on); }
+    void EnableFileChoice(bool on) override { Enable("FileChoice", on); }
+    void EnableOpenPrint(bool on) override { Enable("OpenPrint", on); }
+    void ShowAllChordButtons(bool) override {}
+    void VisibleControls(bool, bool, bool, bool, std::int16_t) override {}
+    void ClearChordHeading() override { m_log.push_back("ClearChordHeading"); }
+    void PressRootButton(int index) override {
+        m_log.push_back("PressRootButton " + std::to_string(index));
+    }
+    void PressStringButton(int index) override {
+        m_log.push_back("PressStringButton " + std::to_string(index));
+    }
+    void WriteNotes(bool known) override {
+        m_log.push_back(known ? "WriteNotes 1" : "WriteNotes 0");
+    }
+
+  private:
+    void Enable(const std::string& what, bool on) {
+        m_log.push_back("Enable" + what + (on ? " 1" : " 0"));
+    }
+    std::vector<std::string>& m_log;
+};
+
 class FakeStrumHost : public StrumPanelHost {
   public:
-    FakeStrumHost() : player(log) {
-        for (int s = 1; s <= 6; ++s) openStrings[s] = kStandard[s];
-    }
+    FakeStrumHost() : player(log), window(log) { chords.SetRoot(4); }
     static constexpr int kStandard[7] = {0, 8, 13, 18, 23, 27, 32};
 
     std::vector<std::string> log;
+    ChordFiler filer;
+    ChordObject chords{filer};
+    FretboardModel fretboard{chords, filer};
     std::unique_ptr<PickSequenceClass> picks = std::make_unique<PickSequenceClass>();
     std::unique_ptr<StrummerClass> strummer;
     int strummerReleases = 0;
     RecordingPlacement placement;
     FakePlayer player;
+    LoggingWindow window;
     StrumEditorLink* editor = nullptr;
 
     int task = 1;
-    bool leftHanded = false;
-    int capo = 0;
     int closedWidth = 1215;
     int panelWidth = 1215;
-    int subscript = 0;
-    int root = 4;
-    int openStrings[7] = {};
-    int notes[7] = {};
-    int frets[7] = {};
-    int states[7] = {};
     std::vector<int> msgBoxAnswers;
     std::string tutorialTips;
 
@@ -112,12 +143,13 @@ class FakeStrumHost : public StrumPanelHost {
     }
     StrumPlacementHost& Placement() override { return placement; }
     StrumPlayer& Player() override { return player; }
+    ChordObject& Chords() override { return chords; }
+    FretboardModel& Fretboard() override { return fretboard; }
+    MainWindowPort& Window() override { return window; }
     StrumEditorLink* Editor() override { return editor; }
 
     int CurrentTask() const override { return task; }
     bool SequencerActive() const override { return placement.active; }
-    bool LeftHanded() const override { return leftHanded; }
-    int CapoFret() const override { return capo; }
     void ProcessEvents() override {}
     void RaiseStrumCommand() override { log.push_back("RaiseStrumCommand"); }
     void InitializeCurrentTask() override { log.push_back("InitializeCurrentTask"); }
@@ -127,48 +159,10 @@ class FakeStrumHost : public StrumPanelHost {
     void MoveGuitarBesidePanel(int twips) override {
         log.push_back("MoveGuitarBesidePanel " + std::to_string(twips));
     }
-    void PositionGuitar() override { log.push_back("PositionGuitar"); }
     void KeepShownChordInView() override { log.push_back("KeepShownChordInView"); }
-    void EnableTaskEditing(bool on) override { Enable("TaskEditing", on); }
-    void EnableRootChoice(bool on) override { Enable("RootChoice", on); }
-    void EnableChordChoice(bool on) override { Enable("ChordChoice", on); }
-    void EnableSetup(bool on) override { Enable("Setup", on); }
-    void EnableTaskChoice(bool on) override { Enable("TaskChoice", on); }
-    void EnableFileChoice(bool on) override { Enable("FileChoice", on); }
-    void EnableOpenPrint(bool on) override { Enable("OpenPrint", on); }
     void EnableSequencerWindow(bool on) override { Enable("SequencerWindow", on); }
-    void ClearChordHeading() override { log.push_back("ClearChordHeading"); }
-    void PressRootButton(int index) override {
-        log.push_back("PressRootButton " + std::to_string(index));
-    }
-    void PressStringButton(int index) override {
-        log.push_back("PressStringButton " + std::to_string(index));
-    }
-    void WriteNotes(bool known) override { log.push_back(known ? "WriteNotes 1" : "WriteNotes 0"); }
 
     void MakeFreeCellCurrent() override { log.push_back("MakeFreeCellCurrent"); }
-    int ChordSubscript() const override { return subscript; }
-    void SetChordSubscript(int type) override { subscript = type; }
-    int ChordRoot() const override { return root; }
-    void SetChordRoot(int r) override { root = r; }
-    int StringNote(int s) const override { return notes[s]; }
-    void SetStringNote(int s, int note, int fret, int state) override {
-        notes[s] = note;
-        frets[s] = fret;
-        states[s] = state;
-    }
-    void FillBaseFromStore() override { log.push_back("FillBaseFromStore"); }
-
-    int OpenString(int s) const override { return openStrings[s]; }
-    void SetOpenString(int s, int note) override { openStrings[s] = note; }
-    void FillFretboardWithNotes() override { log.push_back("FillFretboardWithNotes"); }
-    void SeeAllNotes(bool on) override { log.push_back(on ? "SeeAllNotes 1" : "SeeAllNotes 0"); }
-    void SeeChordNotes(bool on) override {
-        log.push_back(on ? "SeeChordNotes 1" : "SeeChordNotes 0");
-    }
-    void AutoHoldString(bool on) override {
-        log.push_back(on ? "AutoHoldString 1" : "AutoHoldString 0");
-    }
 
     void TutorialInit(const std::string& idList, int helpContext) override {
         tutorialTips = idList;

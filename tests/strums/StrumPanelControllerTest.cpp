@@ -67,9 +67,11 @@ TEST(PracticeChord, IsMinorSeventhOnEMovedByTheCapo) {
 TEST_F(StrumPanel, OpeningInDesignerChordsWithCapoTwoShowsFSharpMinorSeventhInStandardTuning) {
     StartUp();
     host.task = 2;
-    host.capo = 2;
+    host.fretboard.SetCapoFretPosition(2);
     const int openG[7] = {0, 6, 11, 18, 23, 27, 30};
-    std::copy(std::begin(openG), std::end(openG), host.openStrings);
+    for (int s = 1; s <= 6; ++s)
+        host.fretboard.SetOpenString(s, static_cast<std::int16_t>(openG[s]));
+    host.fretboard.FillFretboardWithNotes();
     host.player.toggle = true;  // strumming while the panel opens
 
     panel.Init();
@@ -77,19 +79,24 @@ TEST_F(StrumPanel, OpeningInDesignerChordsWithCapoTwoShowsFSharpMinorSeventhInSt
     EXPECT_TRUE(host.Logged("StartStopStrum stop"));
     EXPECT_EQ(host.panelWidth, panel.OpenWidth());
     EXPECT_GT(panel.OpenWidth(), host.closedWidth);
-    EXPECT_EQ(host.subscript, 22);
-    EXPECT_EQ(host.root, 10) << "F#";
+    EXPECT_EQ(host.chords.Subscript, 22);
+    EXPECT_EQ(host.chords.Root(), 10) << "F#";
     for (int s = 1; s <= 6; ++s) {
-        EXPECT_EQ(host.openStrings[s], test::FakeStrumHost::kStandard[s]) << s;
-        EXPECT_EQ(host.states[s], 0);
+        EXPECT_EQ(host.fretboard.OpenString(s), test::FakeStrumHost::kStandard[s]) << s;
+        EXPECT_EQ(host.fretboard.FretNote(0, s), test::FakeStrumHost::kStandard[s]) << s;
+        EXPECT_EQ(host.chords.Mute(s), 0);
     }
-    EXPECT_EQ(std::vector<int>(host.notes + 1, host.notes + 7),
-              (std::vector<int>{10, 17, 20, 25, 29, 34}));
-    EXPECT_EQ(std::vector<int>(host.frets + 1, host.frets + 7),
-              (std::vector<int>{2, 4, 2, 2, 2, 2}));
+    const std::vector<int> notes{10, 17, 20, 25, 29, 34}, frets{2, 4, 2, 2, 2, 2};
+    for (int s = 1; s <= 6; ++s) {
+        EXPECT_EQ(host.chords.Note(s), notes[s - 1]) << s;
+        EXPECT_EQ(host.chords.Fret(s), frets[s - 1]) << s;
+    }
     EXPECT_TRUE(host.Logged("EnableTaskEditing 0"));
     EXPECT_TRUE(host.Logged("EnableRootChoice 0"));
-    EXPECT_TRUE(host.Logged("FillBaseFromStore"));
+    // The chord store collected the practice chord's notes from its strings: F# A C# E.
+    EXPECT_EQ((std::vector<int>{host.chords.RelativeNote(1), host.chords.RelativeNote(2),
+                                host.chords.RelativeNote(3), host.chords.RelativeNote(4)}),
+              (std::vector<int>{10, 1, 5, 8}));
     EXPECT_TRUE(host.Logged("WriteNotes 1"));
     EXPECT_EQ(host.tutorialTips, "368 366 367");
     EXPECT_FALSE(host.Logged("PressRootButton"));
@@ -98,11 +105,12 @@ TEST_F(StrumPanel, OpeningInDesignerChordsWithCapoTwoShowsFSharpMinorSeventhInSt
     panel.SSCommand2_Click();  // OK
     EXPECT_FALSE(panel.IsOpen());
     EXPECT_EQ(host.panelWidth, host.closedWidth);
-    EXPECT_EQ(std::vector<int>(host.openStrings + 1, host.openStrings + 7),
-              std::vector<int>(openG + 1, openG + 7));
-    EXPECT_EQ(host.subscript, 0);
-    EXPECT_EQ(host.root, 4);
-    EXPECT_TRUE(host.Logged("FillFretboardWithNotes"));
+    for (int s = 1; s <= 6; ++s) {
+        EXPECT_EQ(host.fretboard.OpenString(s), openG[s]) << s;
+        EXPECT_EQ(host.fretboard.FretNote(0, s), openG[s]) << s;
+    }
+    EXPECT_EQ(host.chords.Subscript, 0);
+    EXPECT_EQ(host.chords.Root(), 4);
     EXPECT_TRUE(host.Logged("EnableTaskEditing 1"));
     EXPECT_TRUE(host.Logged("EnableSetup 1"));
     EXPECT_TRUE(host.Logged("PositionGuitar"));
@@ -112,13 +120,13 @@ TEST_F(StrumPanel, OpeningInDesignerChordsWithCapoTwoShowsFSharpMinorSeventhInSt
 
 TEST_F(StrumPanel, InStandardChordsTheRootButtonEIsPressedAndTheTuningKept) {
     StartUp();
-    host.openStrings[1] = 6;
+    host.fretboard.SetOpenString(1, 6);
     panel.Init();
     EXPECT_TRUE(host.Logged("PressRootButton 7"));
-    EXPECT_EQ(host.openStrings[1], 6);
+    EXPECT_EQ(host.fretboard.OpenString(1), 6);
     EXPECT_FALSE(host.Logged("EnableTaskEditing"));
     panel.SSCommand1_Click();
-    EXPECT_EQ(host.openStrings[1], 6);
+    EXPECT_EQ(host.fretboard.OpenString(1), 6);
 }
 
 TEST_F(StrumPanel, CancelBringsBackTheStrumAttackAndTempoOfTheOpening) {
@@ -224,8 +232,8 @@ TEST_F(StrumPanel, HalfTempoPracticeEndsWithThePanel) {
 
 TEST_F(StrumPanel, DigitKeysOnTheStrumButtonPlayTheirString) {
     StartUp();
-    host.notes[3] = 18;
-    host.notes[6] = 32;
+    host.chords.SetNote(3, 18);
+    host.chords.SetNote(6, 32);
     for (int key : {48, 51, 54, 55}) panel.SSCommand3_KeyDown(key);
     EXPECT_EQ(host.log, (std::vector<std::string>{"PressStringButton 2", "PlayNote 18 on",
                                                   "PressStringButton 5", "PlayNote 32 on"}));
@@ -250,14 +258,14 @@ TEST_F(StrumPanel, ResetReadsTheFirstStrumIntoAFreshStoreAtTempoTwenty) {
 
 TEST_F(StrumPanel, LeftHandedGuitarMakesRoomForThePanelOutsideTheSequencer) {
     StartUp();
-    host.leftHanded = true;
+    host.fretboard.SetOrientation(-1);
     panel.Init();
     EXPECT_TRUE(host.Logged("MoveGuitarBesidePanel " + std::to_string(panel.OpenWidth())));
 }
 
 TEST_F(StrumPanel, ARightHandedGuitarKeepsThePracticeChordInViewAfterShowingIt) {
     // Designer chords hold the chord themselves; Standard chords press the root button E.
-    const std::pair<int, std::string> cases[] = {{2, "AutoHoldString 0"}, {1, "PressRootButton 7"}};
+    const std::pair<int, std::string> cases[] = {{2, "WriteNotes 1"}, {1, "PressRootButton 7"}};
     for (const auto& [task, shows] : cases) {
         host.log.clear();
         host.task = task;
@@ -273,7 +281,7 @@ TEST_F(StrumPanel, ARightHandedGuitarKeepsThePracticeChordInViewAfterShowingIt) 
 
 TEST_F(StrumPanel, ALeftHandedGuitarIsNotShiftedForTheChord) {
     StartUp();
-    host.leftHanded = true;
+    host.fretboard.SetOrientation(-1);
     panel.Init();
     EXPECT_FALSE(host.Logged("KeepShownChordInView"));
 }

@@ -13,9 +13,9 @@
 #include "FakeStrumHost.h"
 #include "StrumFixtures.h"
 #include "base/StringTable.h"
+#include "platform/RibbonButton.h"
 #include "strums/ui/StrumPanel.h"
 #include "support/TestHome.h"
-#include "platform/RibbonButton.h"
 
 namespace tonevane {
 namespace {
@@ -158,7 +158,7 @@ TEST_F(StrumPanelWindow, TheTempoBarAddsItsLargeChangeOnAPageStep) {
 }
 
 TEST_F(StrumPanelWindow, DigitKeysOnTheStrumButtonPlayAndOkClosesThePanel) {
-    host.notes[1] = 8;
+    host.chords.SetNote(1, 8);
     host.log.clear();
     for (int key : {Qt::Key_1, Qt::Key_7}) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)));

@@ -35,6 +35,9 @@ class StrumPanelInMainWindow : public ::testing::Test {
     StrumPanelInMainWindow() {
         ctx.SetFactory<ChordObject>(
             [this] { return std::make_unique<ChordObject>(ctx.Get<ChordFiler>()); });
+        ctx.SetFactory<FretboardModel>([this] {
+            return std::make_unique<FretboardModel>(ctx.Get<ChordObject>(), ctx.Get<ChordFiler>());
+        });
         form = std::make_unique<MDIForm1>(ctx);
         form->resize(1024, 700);
         form->show();
@@ -171,13 +174,13 @@ TEST_F(StrumPanelInMainWindow, AChordUnderTheOpenPanelMovesTheGuitarLeftUntilItS
     ChordFiler& filer = ctx.Get<ChordFiler>();
     filer.ReadChordTypeFile(ProgramFile("\\Chords.INI"));
     ChordObject& chords = ctx.Get<ChordObject>();
-    Guitar guitar(chords, filer, form->ClientArea);
+    Guitar guitar(ctx.Get<FretboardModel>(), form->ClientArea);
     {
         GuitarGraphics graphics(guitar, GuitarSettings{});
         graphics.SetScreenFactors(ScreenFactors{1.0, 1.0, 1.0});
         graphics.DisplayGuitar();
     }
-    guitar.FillFretboardWithNotes();
+    guitar.Model().FillFretboardWithNotes();
     guitar.move(0, 0);
     guitar.show();
     AppStrumHost host(ctx, *form, [&guitar] { return &guitar; });

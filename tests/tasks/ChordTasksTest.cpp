@@ -93,7 +93,7 @@ TEST(UnknownChords, NamesCEGAndListsTheChord) {
     TaskStage stage;
     stage.Enter(kTaskUnknown);
     EXPECT_TRUE(stage.list1Yellow);
-    EXPECT_EQ(stage.seeAllNotes, -1);
+    EXPECT_TRUE(stage.AllPositionsShown());
     EXPECT_EQ(stage.Tutorial(), Roll({30, 29, 27}));
     ClickCMajor(stage);
     EXPECT_EQ(stage.list1, std::vector<std::string>{"C Major"});
@@ -263,7 +263,7 @@ TEST(StoredChords, FingerSpanQuestionGuardsTheStore) {
     };
     int stored = 0;
     for (const Case& c : cases) {
-        stage.capo = c.capo;
+        stage.Fretboard().SetCapoFretPosition(static_cast<std::int16_t>(c.capo));
         stage.Shape(c.frets);
         stage.dialogs.ClearCalls();
         if (c.asks) stage.dialogs.AnswerMsgBox(kAnswerNo);
@@ -279,7 +279,7 @@ TEST(StoredChords, FingerSpanQuestionGuardsTheStore) {
         EXPECT_EQ(stage.Chords().Count(), stored);
     }
     // Yes stores the wide chord.
-    stage.capo = 0;
+    stage.Fretboard().SetCapoFretPosition(0);
     stage.Shape({-1, 1, -1, 5, -1, -1});
     stage.dialogs.AnswerMsgBox(kAnswerYes);
     storing.SaveSequenceChord(true);

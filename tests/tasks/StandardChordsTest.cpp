@@ -72,7 +72,7 @@ TEST(StandardChords, PictureClickShowsThatShapeAndReclickingChangesOnlyTheFeedba
 
 TEST(StandardChords, CapoHidesShapesThatStartBelowIt) {
     TaskStage stage;
-    stage.capo = 3;
+    stage.Fretboard().SetCapoFretPosition(3);
     stage.Enter(kTaskStandard);
     int first = -1;
     for (int i = 0; i < 5; ++i) {

@@ -1,7 +1,7 @@
 #pragma once
 // A window-free stage for the chord tasks: the real dispatcher, chord store, chord types,
-// sequence and tutorial box, with recording stand-ins for the main window, the control groups
-// and the fretboard, and the scripted dialog service.
+// sequence, fretboard model and tutorial box, with recording stand-ins for the main window and
+// the control groups, and the scripted dialog service.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/AppContext.h"
 #include "base/Dialogs.h"
-#include "frame/GUIClass.h"
 #include "base/ProgramFolder.h"
 #include "base/ScriptedDialogs.h"
+#include "frame/AppContext.h"
+#include "frame/MainWindowPort.h"
 #include "guidance/ExpertClass.h"
+#include "guitar/FretboardModel.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
 #include "music/ChordObjectListener.h"
@@ -107,7 +108,7 @@ class FakeStandards : public StandardChordPictures {
 
 // The chord tasks' stage. Open strings of the standard tuning: 8 13 18 23 27 32.
 class TaskStage : public ChordTaskWindows,
-                  public GUIClass,
+                  public MainWindowPort,
                   public DispatcherHost,
                   public ChordObjectListener,
                   public ChordNamingDialog {
@@ -123,6 +124,9 @@ class TaskStage : public ChordTaskWindows,
             chords->SetListener(this);
             chords->SetCurrentCell(&ctx.Get<SequenceClass>());
             return chords;
+        });
+        ctx.SetFactory<FretboardModel>([this] {
+            return std::make_unique<FretboardModel>(ctx.Get<ChordObject>(), ctx.Get<ChordFiler>());
         });
         ctx.SetFactory<SequenceClass>([this] {
             return std::make_unique<SequenceClass>(
@@ -141,6 +145,18 @@ class TaskStage : public ChordTaskWindows,
 
     ChordObject& Chords() { return ctx.Get<ChordObject>(); }
     ChordFiler& Filer() { return ctx.Get<ChordFiler>(); }
+    FretboardModel& Fretboard() { return ctx.Get<FretboardModel>(); }
+    int Capo() { return Fretboard().CapoFretPosition(); }
+    // Every position from the capo on shows a white ring (the Unknown chords task's start).
+    bool AllPositionsShown() {
+        for (int fret = Capo(); fret <= FretboardModel::Frets(); ++fret)
+            for (int s = 1; s <= 6; ++s) {
+                const MarkerLook& m =
+                    Fretboard().Marker(FretboardModel::ShapeFromFretString(fret, s));
+                if (!m.visible || m.solid || m.fillColour != RgbColour(255, 255, 255)) return false;
+            }
+        return true;
+    }
     TaskDispatcher& Dispatcher() { return ctx.Dispatcher(); }
     std::string Tutorial() { return ctx.Get<ExpertClass>().TutorialText(); }
 
@@ -171,8 +187,8 @@ class TaskStage : public ChordTaskWindows,
     // The other button: the string has no note again.
     void Cancel(int s) {
         ChordObject& c = Chords();
-        c.SetFret(s, static_cast<std::int16_t>(capo));
-        c.SetNote(s, static_cast<std::int16_t>(kOpen[s - 1] + capo));
+        c.SetFret(s, static_cast<std::int16_t>(Capo()));
+        c.SetNote(s, static_cast<std::int16_t>(kOpen[s - 1] + Capo()));
         c.SetMute(s, kStringNoNote);
         c.SetInterval(s, 0);
         Dispatcher().HelpCurrentTask();
@@ -185,6 +201,7 @@ class TaskStage : public ChordTaskWindows,
     // Frets of strings 1..6, -1 = no note ("x"), in the working chord as the fretboard writes.
     void Shape(const std::array<int, 6>& frets) {
         ChordObject& c = Chords();
+        const int capo = Capo();
         for (int s = 1; s <= 6; ++s) {
             const int f = frets[s - 1];
             c.SetFret(s, static_cast<std::int16_t>(f < 0 ? capo : f));
@@ -210,15 +227,12 @@ class TaskStage : public ChordTaskWindows,
     bool list1Yellow = false;
     std::int16_t tab = 0;
     int tuningIndex = 0;
-    int capo = 0;
-    bool leftHanded = false;
     bool fretboardEnabled = true;
     bool deleteButtons = false;
     bool saverEnabled = true;
     bool rootChoice = false, chordChoice = false, taskChoice = false, chordButtons = false;
     std::array<bool, 5> visibleControls{};
     std::string tipLine;
-    int seeAllNotes = 0;
     int writeNotes = 0;
     int strumResets = 0, strummerReleases = 0, demoReleases = 0;
     // The naming dialog's script: nothing (Cancel) or a root index and a name for OK.
@@ -228,13 +242,20 @@ class TaskStage : public ChordTaskWindows,
     std::vector<AnonChordsModel::Line> namingLines;
     int namingPreselected = -1;
 
-    // ChordTaskWindows
+    // MainWindowPort
     void WriteNotes(bool) override { ++writeNotes; }
-    void SetRootPictureVisible(bool) override {}
     void PressRootButton(int index) override {
         Chords().SetRoot(static_cast<std::int16_t>(index + 1));
         Dispatcher().ExecCurrentTask(kCodeNewChord);
     }
+    void List1Clear() override { list1.clear(); }
+    int List1ListIndex() override { return list1Index; }
+    void SetList1Yellow() override { list1Yellow = true; }
+    void EnableSaver(bool on) override { saverEnabled = on; }
+    void EnableDeleteButtons(bool on) override { deleteButtons = on; }
+    void ShowTip(const std::string& t) override { tipLine = t; }
+
+    // ChordTaskWindows
     int TuningListIndex() override { return tuningIndex; }
     // Applying a tuning names its open strings as a chord (the tuner's ShowOpenStrings): here
     // E A D G B E as A 9sus4.
@@ -245,37 +266,11 @@ class TaskStage : public ChordTaskWindows,
         }
         tuningIndex = 0;
     }
-    void List1Clear() override { list1.clear(); }
-    int List1ListIndex() override { return list1Index; }
-    void SetList1Yellow() override { list1Yellow = true; }
-    void EnableList1(bool) override {}
-    void SetSaverCaption(const std::string&) override {}
-    void MoveSaverToStrummerLeft() override {}
-    void EnableSaver(bool on) override { saverEnabled = on; }
-    void EnableDeleteButtons(bool on) override { deleteButtons = on; }
-    void SetDeleteAllCaptions(const std::string&, const std::string&) override {}
-    void SetTipLine(const std::string& t) override { tipLine = t; }
-    void RaiseChordTypePanel() override {}
     void ResetStrumState() override { ++strumResets; }
     void ReleaseStrummer() override { ++strummerReleases; }
     StoredChordPictures& Picture1() override { return strip; }
     StandardChordPictures& Standards() override { return standards; }
-    void SeeChordNotes(bool) override {}
-    void CancelChordNotes() override {}
-    void SeeAllNotes(int v) override { seeAllNotes = v; }
-    void InitialiseStringsSilent(int silence) override {
-        ChordObject& c = Chords();
-        for (int s = 1; s <= 6; ++s) {
-            c.SetFret(s, static_cast<std::int16_t>(capo));
-            c.SetNote(s, static_cast<std::int16_t>(kOpen[s - 1] + capo));
-            c.SetMute(s, static_cast<std::int16_t>(silence));
-            c.SetInterval(s, 0);
-        }
-    }
-    void AutoHoldString(int) override {}
     void EnableFretboard(bool on) override { fretboardEnabled = on; }
-    int CapoFretPosition() override { return capo; }
-    bool LeftHanded() override { return leftHanded; }
 
     // GUIClass
     void EnableTaskChoice(bool on) override { taskChoice = on; }
@@ -306,6 +301,7 @@ class TaskStage : public ChordTaskWindows,
     bool Strumming() const override { return false; }
     void StartStopStrum() override {}
     void EnableSound(bool) override {}
+    void SeeAllNotes(int v) override { Fretboard().SeeAllNotes(v); }
     void ResetSequenceCell() override {
         SequenceClass& s = ctx.Get<SequenceClass>();
         s.SetPointer(0);

@@ -8,12 +8,12 @@
 
 #include "TaskFixture.h"
 #include "base/StringTable.h"
+#include "tasks/UnknownChordClass.h"
 #include "tasks/ui/AnonChords.h"
 #include "tasks/ui/ChordGraphics.h"
 #include "tasks/ui/ChordSelector.h"
 #include "tasks/ui/ChordStripWidget.h"
 #include "tasks/ui/StandardChordPanel.h"
-#include "tasks/UnknownChordClass.h"
 
 namespace tonevane::test {
 namespace {
@@ -211,7 +211,8 @@ TEST(ChordGraphicsPixels, MutedStringsGetAStrokeAtDeviceResolution) {
 // The task stage with the real strip and standard panel.
 class WindowStage : public TaskStage {
   public:
-    WindowStage() : realStrip(&ctx), realStandards(&ctx) {
+    WindowStage()
+        : realStrip(Dispatcher(), Chords(), ctx.Get<SequenceClass>()), realStandards(Dispatcher()) {
         realStrip.resize(16 * 760, 70);
         realStandards.resize(500, 110);
     }
@@ -321,7 +322,8 @@ TEST(StandardPanel, PictureClickGoesToTheTask) {
 }
 
 TEST(StandardPanel, LongCaptionIsShownWholeInASmallerFont) {
-    StandardChordPanel panel(nullptr);
+    TaskDispatcher dispatcher;
+    StandardChordPanel panel(dispatcher);
     panel.resize(300, 110);
     panel.SetCaption("(Fret positions)");
     const double normal = panel.Caption()->font().pointSizeF();

@@ -399,7 +399,7 @@ class TypeSearch {
         Walk(s + 1, f, low, high);
         f.muted[s] = false;
         for (int fret = 0; fret <= kHighestFret; ++fret) {
-            const int pc = PitchClassOf(kStandardOpenNotes[s] + fret);
+            const int pc = RelativeNoteNumber(kStandardOpenStrings[s] + fret);
             if (!(m_chordPcs & (1 << (pc - 1)))) continue;
             int nlow = low, nhigh = high;
             if (fret > 0) {

@@ -7,7 +7,8 @@
 #include <cstdio>
 
 #include "base/ProgramFolder.h"
-#include "guitar/FretboardHost.h"
+#include "frame/MainWindowPort.h"
+#include "frame/TaskDispatcher.h"
 #include "guitar/ui/Guitar.h"
 #include "guitar/ui/GuitarGraphics.h"
 #include "music/ChordFiler.h"
@@ -18,13 +19,21 @@ using namespace tonevane;
 
 namespace {
 
-// Tips go to the terminal; the task is the one for unnamed chords, so clicks and tips work.
-class ViewerHost : public FretboardHost {
+// Tips go to the terminal.
+class ViewerWindow : public MainWindowPort {
   public:
-    int CurrentTask() override { return 3; }
     void ShowTip(const std::string& text) override {
         if (!text.empty()) std::printf("%s\n", text.c_str());
     }
+    void EnableTaskChoice(bool) override {}
+    void EnableFileChoice(bool) override {}
+    void EnableOpenPrint(bool) override {}
+    void ShowAllChordButtons(bool) override {}
+    void EnableSetup(bool) override {}
+    void EnableChordChoice(bool) override {}
+    void EnableRootChoice(bool) override {}
+    void VisibleControls(bool, bool, bool, bool, int16_t) override {}
+    void PositionGuitar() override {}
 };
 
 }  // namespace
@@ -47,9 +56,13 @@ int main(int argc, char** argv) {
     ChordFiler filer;
     filer.ReadChordTypeFile(ProgramFile("\\Chords.INI"));
     ChordObject chords(filer);
-    ViewerHost host;
-    Guitar guitar(chords, filer);
-    guitar.SetHost(&host);
+    FretboardModel model(chords, filer);
+    // The task is the one for unnamed chords, so clicks and tips work.
+    TaskDispatcher dispatcher;
+    dispatcher.CurrentTaskNumber = 3;
+    ViewerWindow window;
+    Guitar guitar(model);
+    guitar.Attach(&dispatcher, &window);
     guitar.setWindowTitle("Tonevane guitar");
 
     GuitarSettings settings = GuitarSettings::Read();
@@ -57,20 +70,20 @@ int main(int argc, char** argv) {
     if (settings.scale <= 0) settings.scale = 1.8;
     settings.hand = parser.isSet(leftOption) ? -1 : 1;
     settings.picture.clear();
-    guitar.SetCapoFretPosition(static_cast<int16_t>(parser.value(capoOption).toInt()));
+    model.SetCapoFretPosition(static_cast<int16_t>(parser.value(capoOption).toInt()));
     {
         GuitarGraphics graphics(guitar, settings);
         graphics.DisplayGuitar();
     }
-    guitar.FillFretboardWithNotes();
-    guitar.InitialiseStringsSilent(-1);
+    model.FillFretboardWithNotes();
+    model.InitialiseStringsSilent(-1);
     if (parser.isSet(chordOption)) {
         chords.SetRoot(4);  // C
         chords.Subscript = 0;
         chords.SetNotes();
-        guitar.SeeChordNotes(true);
+        model.SeeChordNotes(true);
     }
-    if (parser.isSet(allOption)) guitar.SeeAllNotes(-1);
+    if (parser.isSet(allOption)) model.SeeAllNotes(-1);
     guitar.show();
 
     if (parser.isSet(shotOption)) {

@@ -12,7 +12,8 @@
 
 #include "base/ScreenScale.h"
 #include "base/Twips.h"
-#include "guitar/FretboardHost.h"
+#include "frame/MainWindowPort.h"
+#include "frame/TaskDispatcher.h"
 #include "platform/Surface.h"
 
 namespace tonevane {
@@ -52,20 +53,16 @@ QCursor MakeFretPointer() {
 
 }  // namespace
 
-Guitar::Guitar(ChordObject& chords, const ChordFiler& filer, QWidget* parent)
-    : SurfaceWidget(parent),
-      m_model(std::make_unique<FretboardModel>(chords, filer)),
-      m_fretPointer(MakeFretPointer()) {
-    m_model->SetListener(this);
+Guitar::Guitar(FretboardModel& model, QWidget* parent)
+    : SurfaceWidget(parent), m_model(model), m_fretPointer(MakeFretPointer()) {
+    m_model.SetListener(this);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     surface().SetBackColor(QColor(128, 128, 255));
     surface().Cls();
     m_timer1.setSingleShot(true);
     m_timer1.setInterval(1);
-    connect(&m_timer1, &QTimer::timeout, this, [this] {
-        if (m_host) m_host->PegTurned();
-    });
+    connect(&m_timer1, &QTimer::timeout, this, [this] { emit PegTurned(); });
     m_demoButton = new QPushButton(this);
     m_demoButton->setGeometry(0, 0, 24, 24);
     m_demoButton->hide();
@@ -74,7 +71,7 @@ Guitar::Guitar(ChordObject& chords, const ChordFiler& filer, QWidget* parent)
     connect(this, &SurfaceWidget::MouseDown, this, &Guitar::OnMouseDown);
 }
 
-Guitar::~Guitar() { m_model->SetListener(nullptr); }
+Guitar::~Guitar() { m_model.SetListener(nullptr); }
 
 int32_t Guitar::LetterWidthTwips() { return CurrentScreenScale().ScaleWidth(kLetterDesignTwips); }
 
@@ -86,12 +83,12 @@ void Guitar::SetPegsEnabled(bool on) {
 }
 
 QPointF Guitar::MarkerCentre(int fret, int string) const {
-    const MarkerLook& m = m_model->Marker(FretboardModel::ShapeFromFretString(fret, string));
+    const MarkerLook& m = m_model.Marker(FretboardModel::ShapeFromFretString(fret, string));
     return PixelRect(m.left, m.top, m.size, m.size).center();
 }
 
 QPointF Guitar::LetterCentre(int string) const {
-    const PlacedControl& l = m_model->Letter(string);
+    const PlacedControl& l = m_model.Letter(string);
     return PixelRect(l.left, l.top, l.width, l.height).center();
 }
 
@@ -103,14 +100,14 @@ QFont Guitar::LetterFont() {
 }
 
 QRectF Guitar::LetterBox(int string) const {
-    const PlacedControl& l = m_model->Letter(string);
+    const PlacedControl& l = m_model.Letter(string);
     QRectF r = PixelRect(l.left, l.top, l.width, l.height);
     // Two-letter names (Ab, C#) are wider than the designed box: the box grows towards the head,
     // away from the nut's markers, so the white text never stands on bare wood.
-    const QString caption = QString::fromStdString(m_model->LetterCaption(string));
+    const QString caption = QString::fromStdString(m_model.LetterCaption(string));
     const double needed = QFontMetricsF(LetterFont()).horizontalAdvance(caption) + 4;
     if (needed > r.width()) {
-        if (m_model->Orientation() == -1)
+        if (m_model.Orientation() == -1)
             r.setRight(r.left() + needed);
         else
             r.setLeft(r.right() - needed);
@@ -119,7 +116,7 @@ QRectF Guitar::LetterBox(int string) const {
 }
 
 QPointF Guitar::PegCentre(int string, bool upperHalf) const {
-    const PlacedControl& p = m_model->Peg(string);
+    const PlacedControl& p = m_model.Peg(string);
     const QRectF r = PixelRect(p.left, p.top, p.width, p.height);
     return QPointF(r.center().x(),
                    upperHalf ? r.top() + r.height() / 4 : r.bottom() - r.height() / 4);
@@ -129,46 +126,46 @@ QPointF Guitar::PegCentre(int string, bool upperHalf) const {
 
 void Guitar::OnMouseMove(int, int, double x, double y) {
     const int32_t tx = static_cast<int32_t>(x), ty = static_cast<int32_t>(y);
-    if (const int letter = m_model->LetterAt(tx, ty)) {
+    if (const int letter = m_model.LetterAt(tx, ty)) {
         setCursor(m_fretPointer);
-        m_model->LetterHover(letter);
+        m_model.LetterHover(letter);
         return;
     }
-    if (m_model->PegAt(tx, ty)) {
+    if (m_model.PegAt(tx, ty)) {
         unsetCursor();
         return;
     }
-    m_model->PointerMove(tx, ty);
+    m_model.PointerMove(tx, ty);
 }
 
 void Guitar::OnMouseDown(int button, int, double x, double y) {
     const int32_t tx = static_cast<int32_t>(x), ty = static_cast<int32_t>(y);
     const bool left = button == kLeftButton;
-    if (const int letter = m_model->LetterAt(tx, ty)) {
-        m_model->LetterClick(letter, left);
+    if (const int letter = m_model.LetterAt(tx, ty)) {
+        m_model.LetterClick(letter, left);
         return;
     }
-    if (const int peg = m_model->PegAt(tx, ty)) {
+    if (const int peg = m_model.PegAt(tx, ty)) {
         if (!m_pegsEnabled || !left) return;
-        const PlacedControl& p = m_model->Peg(peg);
+        const PlacedControl& p = m_model.Peg(peg);
         if (ty < p.top + p.height / 2) {
-            m_model->PegSpinUp(peg);
+            m_model.PegSpinUp(peg);
         } else {
-            m_model->PegSpinDown(peg);
+            m_model.PegSpinDown(peg);
         }
         update();
         return;
     }
     // The click acts on what the hit test under the pointer found.
-    m_model->PointerMove(tx, ty);
-    m_model->MouseDown(left);
+    m_model.PointerMove(tx, ty);
+    m_model.MouseDown(left);
 }
 
 bool Guitar::eventFilter(QObject* watched, QEvent* event) {
     // The tour calibrates itself from where within the button the pointer went down.
-    if (watched == m_demoButton && event->type() == QEvent::MouseButtonPress && m_host) {
+    if (watched == m_demoButton && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        m_host->DemoButtonPressed(static_cast<int>(PixelsToTwips(mouse->position().y())));
+        emit DemoButtonPressed(static_cast<int>(PixelsToTwips(mouse->position().y())));
     }
     return SurfaceWidget::eventFilter(watched, event);
 }
@@ -180,14 +177,14 @@ void Guitar::leaveEvent(QEvent* event) {
 
 // ---- FretboardListener ----
 
-int Guitar::CurrentTask() { return m_host ? m_host->CurrentTask() : 0; }
+int Guitar::CurrentTask() { return m_dispatcher ? m_dispatcher->CurrentTaskNumber : 0; }
 
 void Guitar::CallTaskHelp() {
-    if (m_host) m_host->CallTaskHelp();
+    if (m_dispatcher) m_dispatcher->HelpCurrentTask();
 }
 
 void Guitar::ShowTip(const std::string& text) {
-    if (m_host) m_host->ShowTip(text);
+    if (m_window) m_window->ShowTip(text);
 }
 
 void Guitar::SetCustomPointer(bool custom) {
@@ -199,7 +196,7 @@ void Guitar::SetCustomPointer(bool custom) {
 }
 
 void Guitar::SetStringButton(int string, uint32_t colour, bool enabled) {
-    if (m_host) m_host->SetStringButton(string, colour, enabled);
+    if (m_window) m_window->SetStringButton(string, colour, enabled);
 }
 
 void Guitar::Changed() { update(); }
@@ -229,7 +226,7 @@ void Guitar::DrawOutputNote(uint32_t foreColour, uint32_t fillColour, double cen
 
 void Guitar::PaintOverlay(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
-    const FretboardModel& model = *m_model;
+    const FretboardModel& model = m_model;
 
     if (model.CapoBarVisible()) {
         const PlacedControl& c = model.CapoBar();

@@ -16,47 +16,27 @@ class QPushButton;
 
 namespace tonevane {
 
-class FretboardHost;
+class MainWindowPort;
+class TaskDispatcher;
 class Surface;
 
 class Guitar : public SurfaceWidget, private FretboardListener {
     Q_OBJECT
   public:
-    // The chord store and the note names must outlive the window.
-    Guitar(ChordObject& chords, const ChordFiler& filer, QWidget* parent = nullptr);
+    // Draws the model and feeds it the pointer; the model (it lives in the application context
+    // beside the chord store) must outlive the window.
+    explicit Guitar(FretboardModel& model, QWidget* parent = nullptr);
     ~Guitar() override;
 
-    void SetHost(FretboardHost* host) { m_host = host; }
-    FretboardHost* Host() const { return m_host; }
-    FretboardModel& Model() { return *m_model; }
-    const FretboardModel& Model() const { return *m_model; }
-
-    // ---- the operations other parts use (see FretboardModel) ----
-    void NoteColours(int k, uint32_t colour) { m_model->NoteColours(k, colour); }
-    int16_t OpenString(int i) const { return m_model->OpenString(i); }
-    void SetOpenString(int i, int16_t value) { m_model->SetOpenString(i, value); }
-    void FillFretboardWithNotes() { m_model->FillFretboardWithNotes(); }
-    void InitialiseStringsSilent(int16_t silence) { m_model->InitialiseStringsSilent(silence); }
-    void SeeChordNotes(bool visible) { m_model->SeeChordNotes(visible); }
-    void SeeAllNotes(int visible) { m_model->SeeAllNotes(visible); }
-    void CancelChordNotes() { m_model->CancelChordNotes(); }
-    void AutoHoldString(int seeRest) { m_model->AutoHoldString(seeRest); }
-    static int ShapeFromFretString(int fret, int strng) {
-        return FretboardModel::ShapeFromFretString(fret, strng);
+    // The current task (clicks are ignored in some, and its Help follows each click) and the main
+    // window around the fretboard; either may be null (a standalone viewer, a test).
+    void Attach(TaskDispatcher* dispatcher, MainWindowPort* window) {
+        m_dispatcher = dispatcher;
+        m_window = window;
     }
-    static int Frets() { return FretboardModel::Frets(); }
-    static int StringsAndFrets() { return FretboardModel::StringsAndFrets(); }
-    int TuningPeg() const { return m_model->TuningPeg(); }
-    int16_t CapoFretPosition() const { return m_model->CapoFretPosition(); }
-    // Sets the capo fret and moves (and shows while capo > 0) the capo bar.
-    void SetCapoFretPosition(int16_t capo) { m_model->SetCapoFretPosition(capo); }
-    void SetCapoBarVisible(bool on) { m_model->SetCapoBarVisible(on); }
-    int16_t Orientation() const { return m_model->Orientation(); }
-    void SetOrientation(int16_t h) { m_model->SetOrientation(h); }
-    int16_t ShapeWidth() const { return m_model->ShapeWidth(); }
-    int32_t MiddlePosition() const { return m_model->MiddlePosition(); }
-    int32_t VerticalAdjust() const { return m_model->VerticalAdjust(); }
-    int32_t NutPosition() const { return m_model->NutPosition(); }
+    MainWindowPort* Window() const { return m_window; }
+    FretboardModel& Model() { return m_model; }
+    const FretboardModel& Model() const { return m_model; }
 
     // The pegs turn only while enabled (the tuner enables them for a custom tuning).
     void SetPegsEnabled(bool on);
@@ -80,6 +60,16 @@ class Guitar : public SurfaceWidget, private FretboardListener {
     static int32_t LetterHeightTwips();
     // The custom pointer over markers and letters (a plectrum).
     const QCursor& FretPointer() const { return m_fretPointer; }
+
+  signals:
+    // Timer1's tick after a peg turn; the tuned string is Model().TuningPeg().
+    void PegTurned();
+    // DisplayGuitar placed the capo bar at the capo fret.
+    void CapoPlaced();
+    // The fretboard was rebuilt and shown.
+    void Displayed();
+    // The hidden DemoButton was pressed: the pointer's vertical position within it, in twips.
+    void DemoButtonPressed(int y);
 
   protected:
     void PaintOverlay(QPainter& painter) override;
@@ -106,8 +96,9 @@ class Guitar : public SurfaceWidget, private FretboardListener {
     void OnMouseDown(int button, int shift, double x, double y);
     void DrawPeg(QPainter& painter, const PlacedControl& peg) const;
 
-    std::unique_ptr<FretboardModel> m_model;
-    FretboardHost* m_host = nullptr;
+    FretboardModel& m_model;
+    TaskDispatcher* m_dispatcher = nullptr;
+    MainWindowPort* m_window = nullptr;
     Surface* m_output = nullptr;
     QTimer m_timer1;
     QPushButton* m_demoButton = nullptr;

@@ -10,8 +10,8 @@
 #include "base/ErrorClass.h"
 #include "base/ProgramFolder.h"
 #include "base/ScreenScale.h"
+#include "frame/MainWindowPort.h"
 #include "guitar/BitmapFile.h"
-#include "guitar/FretboardHost.h"
 #include "guitar/ui/Guitar.h"
 #include "music/NoteNumber.h"
 #include "platform/Surface.h"
@@ -83,7 +83,7 @@ GuitarGraphics::GuitarGraphics(Guitar& guitar, const GuitarSettings& settings)
     : m_guitar(guitar), m_settings(settings) {
     const ScreenScale& scale = CurrentScreenScale();
     m_screen = ScreenFactors{scale.X(), scale.PixelX(), scale.PixelY()};
-    m_guitar.SetOrientation(m_settings.hand);
+    m_guitar.Model().SetOrientation(m_settings.hand);
     ReadGeometry();
 }
 
@@ -118,16 +118,16 @@ void GuitarGraphics::SetBackColour(uint32_t colour) {
 void GuitarGraphics::SetOrientation(int16_t h) {
     if (h != 1 && h != -1) return;
     m_settings.hand = h;
-    m_guitar.SetOrientation(h);
+    m_guitar.Model().SetOrientation(h);
     Store().setValue("Guitar size/Left handed", QString::number(h));
 }
 
 void GuitarGraphics::DisplayGuitar() {
-    FretboardHost* host = m_guitar.Host();
+    MainWindowPort* window = m_guitar.Window();
     m_guitar.hide();
-    if (host) host->SetBusyPointer(true);
-    const bool right = m_guitar.Orientation() != -1;
-    if (host) host->PlaceStringPanel(right);
+    if (window) window->SetBusyPointer(true);
+    const bool right = m_guitar.Model().Orientation() != -1;
+    if (window) window->PlaceStringPanel(right);
     const QString suffix = right ? QStringLiteral(".bmp") : QStringLiteral("L.bmp");
     m_doubleSuffix = DoubleSizeSuffix(suffix);
     LoadGuitarPicture(suffix);
@@ -139,12 +139,10 @@ void GuitarGraphics::DisplayGuitar() {
     m_detail = QImage();
     m_background = QImage();
     m_guitar.show();
-    m_guitar.SetCapoFretPosition(m_guitar.CapoFretPosition());
-    if (host) {
-        host->PositionCapo();
-        host->SetBusyPointer(false);
-        host->GuitarDisplayed();
-    }
+    m_guitar.Model().SetCapoFretPosition(m_guitar.Model().CapoFretPosition());
+    emit m_guitar.CapoPlaced();
+    if (window) window->SetBusyPointer(false);
+    emit m_guitar.Displayed();
 }
 
 QString DoubleSizeSuffix(const QString& suffix) {
@@ -170,12 +168,12 @@ void GuitarGraphics::LoadGuitarPicture(const QString& suffix) {
     in.geometry = m_geometry;
     in.scale = m_settings.scale;
     in.screen = m_screen;
-    in.orientation = m_guitar.Orientation() == -1 ? -1 : 1;
+    in.orientation = m_guitar.Model().Orientation() == -1 ? -1 : 1;
     in.pictureWidthTwips = size.width() * TwipsPerPixel(m_screen.tx);
     in.pictureHeightTwips = size.height() * TwipsPerPixel(m_screen.ty);
     in.letterWidth = Guitar::LetterWidthTwips();
     in.letterHeight = Guitar::LetterHeightTwips();
-    if (m_guitar.Host()) in.widestWindowTwips = m_guitar.Host()->AvailableWidthTwips();
+    if (m_guitar.Window()) in.widestWindowTwips = m_guitar.Window()->AvailableWidthTwips();
     m_layout = ComputeLayout(in);
     const int w = std::max(
         1, static_cast<int>(std::lround(m_layout.windowWidth / TwipsPerPixel(m_screen.tx))));
@@ -201,7 +199,7 @@ void GuitarGraphics::DrawBackground(const QString& suffix) {
                              QRectF(0, 0, m_background.width(), shown));
         pictureShown = true;
     }
-    if (!pictureShown && m_guitar.Host()) m_guitar.Host()->SetBackColour(m_settings.colour);
+    if (!pictureShown && m_guitar.Window()) m_guitar.Window()->SetBackColour(m_settings.colour);
     m_background = QImage();
     LoadPicture(ProgramPath(m_settings.guitar + "M" + suffix), m_overlay);
 }

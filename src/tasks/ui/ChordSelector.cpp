@@ -45,11 +45,11 @@ void OutlineTree::SetExpanded(int index, bool expanded) { m_items[index]->setExp
 
 void OutlineTree::SetListIndex(int index) { m_tree.setCurrentItem(m_items[index]); }
 
-ChordSelector::ChordSelector(AppContext& ctx, ChordTaskWindows& windows, QWidget* parent)
+ChordSelector::ChordSelector(AppContext& ctx, MainWindowPort& window, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_ctx(ctx),
-      m_windows(windows),
+      m_window(window),
       m_outline(new QTreeWidget(this)),
       m_tree(*m_outline) {
     setObjectName("ChordSelector");
@@ -128,7 +128,7 @@ void ChordSelector::Open() {
 
 void ChordSelector::Dismiss() {
     hide();
-    m_windows.RaiseChordTypePanel();
+    m_window.RaiseChordTypePanel();
     m_ctx.Dispatcher().FloatingWindowState = kFloatNone;
 }
 
@@ -161,7 +161,7 @@ void ChordSelector::Outline1_Click() {
     m_ctx.Get<ChordObject>().Subscript =
         static_cast<std::int16_t>(item->data(0, kDataRole).toInt());
     hide();
-    m_windows.RaiseChordTypePanel();
+    m_window.RaiseChordTypePanel();
     dispatcher.FloatingWindowState = kFloatNone;
     dispatcher.ExecCurrentTask(kCodeNewChord);
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "frame/AppContext.h"
-#include "tasks/ChordTaskWindows.h"
+#include "frame/MainWindowPort.h"
 #include "tasks/OutlineListClass.h"
 
 namespace tonevane {
@@ -40,7 +40,7 @@ class ChordSelector : public QWidget {
   public:
     // Fills the outline from the chord types of ctx; windows raises the chord-type panel
     // again after a choice.
-    ChordSelector(AppContext& ctx, ChordTaskWindows& windows, QWidget* parent = nullptr);
+    ChordSelector(AppContext& ctx, MainWindowPort& window, QWidget* parent = nullptr);
 
     QTreeWidget* Outline1() const { return m_outline; }
     OutlineTree& Tree() { return m_tree; }
@@ -69,7 +69,7 @@ class ChordSelector : public QWidget {
     void Activated();
 
     AppContext& m_ctx;
-    ChordTaskWindows& m_windows;
+    MainWindowPort& m_window;
     QTreeWidget* m_outline;
     OutlineTree m_tree;
     int m_lastShown = 0;

@@ -3,6 +3,7 @@
 #include "base/CommandCodes.h"
 #include "base/ScreenScale.h"
 #include "base/Twips.h"
+#include "frame/TaskDispatcher.h"
 #include "music/ChordObject.h"
 #include "sequencer/SequenceClass.h"
 #include "tasks/ui/ChordGraphics.h"
@@ -15,8 +16,9 @@ const QColor kStripGrey(192, 192, 192);
 
 }  // namespace
 
-ChordStripWidget::ChordStripWidget(AppContext* ctx, QWidget* parent)
-    : SurfaceWidget(parent), m_ctx(ctx) {
+ChordStripWidget::ChordStripWidget(TaskDispatcher& dispatcher, ChordObject& chords,
+                                   const SequenceClass& sequence, QWidget* parent)
+    : SurfaceWidget(parent), m_dispatcher(dispatcher), m_chords(chords), m_sequence(sequence) {
     setObjectName("Picture2");
     surface().SetBackColor(kStripGrey);
     surface().Cls();
@@ -80,24 +82,18 @@ ChordPicture* ChordStripWidget::MakePicture(int index) {
     return picture;
 }
 
-void ChordStripWidget::SetPictureChosenHandler(std::function<void(int)> handler) {
-    m_chosen = std::move(handler);
-}
-
 void ChordStripWidget::PictureChosen(int index) {
-    if (m_chosen) {
-        m_chosen(index);
-        return;
-    }
-    if (!m_ctx) return;
-    TaskDispatcher& dispatcher = m_ctx->Dispatcher();
+    TaskDispatcher& dispatcher = m_dispatcher;
     if (dispatcher.CurrentTaskNumber == kTaskStandard && dispatcher.DemoFlag) return;
-    if (m_ctx->Has<SequenceClass>() && m_ctx->Get<SequenceClass>().Active != 0) return;
-    ChordObject& chords = m_ctx->Get<ChordObject>();
+    if (m_sequence.Active != 0) return;
+    ChordObject& chords = m_chords;
     // A picture whose slot was emptied meanwhile shows nothing.
     if (chords.Record(index + 1).IsEmpty()) return;
     chords.SetPointer(static_cast<std::int16_t>(index + 1));
-    dispatcher.ExecCurrentTask(kCodeShowStored);
+    if (m_run)
+        m_run(kCodeShowStored);
+    else
+        dispatcher.ExecCurrentTask(kCodeShowStored);
 }
 
 bool ChordStripWidget::PictureExists(int index) const {

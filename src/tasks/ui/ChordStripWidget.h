@@ -10,12 +10,15 @@
 #include <optional>
 #include <string>
 
-#include "frame/AppContext.h"
-#include "tasks/ui/ChordPicture.h"
-#include "tasks/ChordTaskWindows.h"
 #include "platform/SurfaceWidget.h"
+#include "tasks/ChordTaskWindows.h"
+#include "tasks/ui/ChordPicture.h"
 
 namespace tonevane {
+
+class ChordObject;
+class SequenceClass;
+class TaskDispatcher;
 
 class ChordStripWidget : public SurfaceWidget, public StoredChordPictures {
     Q_OBJECT
@@ -28,17 +31,19 @@ class ChordStripWidget : public SurfaceWidget, public StoredChordPictures {
     static constexpr double kPictureHeightTwips = 800;
     static constexpr double kDesignHeightTwips = 1050;
 
-    // ctx gives the rule of a picture click (see PictureChosen); may be null in tests that set
-    // their own handler.
-    explicit ChordStripWidget(AppContext* ctx, QWidget* parent = nullptr);
+    // What a picture click reaches (see PictureChosen); all must outlive the strip.
+    ChordStripWidget(TaskDispatcher& dispatcher, ChordObject& chords, const SequenceClass& sequence,
+                     QWidget* parent = nullptr);
 
     ChordPicture* Picture(int index) const { return m_pictures[index]; }
 
-    // What a click on (or the focus in) Picture1(i) does: by default the main window's rule
-    // (nothing during the Standard chords demonstration or while the sequence is active,
-    // else stored slot i + 1 becomes current and code 21 goes to the task).
-    void SetPictureChosenHandler(std::function<void(int)> handler);
+    // A click on (or the focus in) Picture1(i): nothing during the Standard chords
+    // demonstration, while the sequence is active or when the slot was emptied meanwhile; else
+    // stored slot i + 1 becomes current and code 21 goes to the task.
     void PictureChosen(int index);
+    // How that task command runs; the main window wraps it in its busy pointer. Unset, it goes
+    // straight to the dispatcher.
+    void SetCommandRunner(std::function<void(std::int16_t)> run) { m_run = std::move(run); }
     // Mouse down and up on a picture, for dragging into the sequencer.
     std::function<void(int index, int button, bool down)> PictureMouse;
 
@@ -67,9 +72,11 @@ class ChordStripWidget : public SurfaceWidget, public StoredChordPictures {
     void Relayout();
     void Print(int index);
 
-    AppContext* m_ctx;
+    TaskDispatcher& m_dispatcher;
+    ChordObject& m_chords;
+    const SequenceClass& m_sequence;
     std::array<ChordPicture*, kPictures> m_pictures{};
-    std::function<void(int)> m_chosen;
+    std::function<void(std::int16_t)> m_run;
     double m_lastLabelSize = 0;
     // What each picture shows, to draw it again at a new size.
     std::array<std::optional<DiagramRequest>, kPictures> m_drawn{};

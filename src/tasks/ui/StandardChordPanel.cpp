@@ -5,12 +5,13 @@
 
 #include "base/CommandCodes.h"
 #include "base/ScreenScale.h"
+#include "frame/TaskDispatcher.h"
 #include "tasks/ui/ChordGraphics.h"
 
 namespace tonevane {
 
-StandardChordPanel::StandardChordPanel(AppContext* ctx, QWidget* parent)
-    : QWidget(parent), m_ctx(ctx), m_caption(new QLabel(this)) {
+StandardChordPanel::StandardChordPanel(TaskDispatcher& dispatcher, QWidget* parent)
+    : QWidget(parent), m_dispatcher(dispatcher), m_caption(new QLabel(this)) {
     setObjectName("Panel3d4");
     m_caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_caption->installEventFilter(this);
@@ -23,14 +24,12 @@ StandardChordPanel::StandardChordPanel(AppContext* ctx, QWidget* parent)
 }
 
 void StandardChordPanel::PictureChosen(int index) {
-    if (m_chosen) {
-        m_chosen(index);
-        return;
-    }
-    if (!m_ctx) return;
-    TaskDispatcher& dispatcher = m_ctx->Dispatcher();
+    TaskDispatcher& dispatcher = m_dispatcher;
     dispatcher.SelectedStandard = static_cast<std::int16_t>(index);
-    dispatcher.ExecCurrentTask(kCodeShowStandard);
+    if (m_run)
+        m_run(kCodeShowStandard);
+    else
+        dispatcher.ExecCurrentTask(kCodeShowStandard);
 }
 
 void StandardChordPanel::resizeEvent(QResizeEvent* event) {

@@ -7,26 +7,28 @@
 #include <array>
 #include <functional>
 
-#include "frame/AppContext.h"
-#include "tasks/ui/ChordPicture.h"
 #include "tasks/ChordTaskWindows.h"
+#include "tasks/ui/ChordPicture.h"
 
 namespace tonevane {
+
+class TaskDispatcher;
 
 class StandardChordPanel : public QWidget, public StandardChordPictures {
     Q_OBJECT
   public:
-    // ctx gives the rule of a picture choice (see PictureChosen); may be null in tests.
-    explicit StandardChordPanel(AppContext* ctx, QWidget* parent = nullptr);
+    // The dispatcher a picture choice goes to (see PictureChosen); it must outlive the panel.
+    explicit StandardChordPanel(TaskDispatcher& dispatcher, QWidget* parent = nullptr);
 
     ChordPicture* Picture(int index) const { return m_pictures[index]; }
     QLabel* Caption() const { return m_caption; }
 
-    // By default: selected standard picture = index, code 19 to the current task.
-    void SetPictureChosenHandler(std::function<void(int)> handler) {
-        m_chosen = std::move(handler);
-    }
+    // A click on (or the focus in) Standards(i): selected standard picture = i, code 19 to the
+    // current task.
     void PictureChosen(int index);
+    // How that task command runs; the main window wraps it in its busy pointer. Unset, it goes
+    // straight to the dispatcher.
+    void SetCommandRunner(std::function<void(std::int16_t)> run) { m_run = std::move(run); }
 
     // StandardChordPictures
     void SetCaption(const std::string& caption) override;
@@ -45,13 +47,13 @@ class StandardChordPanel : public QWidget, public StandardChordPictures {
     void Arrange();
     void FitCaption();
 
-    AppContext* m_ctx;
+    TaskDispatcher& m_dispatcher;
     std::array<ChordPicture*, 5> m_pictures{};
     std::array<DiagramRequest, 5> m_drawn{};
     std::array<bool, 5> m_hasDots{};
     std::array<bool, 5> m_leftHanded{};
     QLabel* m_caption;
-    std::function<void(int)> m_chosen;
+    std::function<void(std::int16_t)> m_run;
     double m_captionPoints = 0;  // the caption's font size before fitting
     bool m_fitting = false;
 };
