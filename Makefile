@@ -1,9 +1,11 @@
 # The two commands of the README. Both install what is missing first.
 BUILD ?= build
 CORE_BUILD ?= build-core
+FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test build core setup install package
+.PHONY: run test build core setup install package fuzz
 
 setup:
 	@bash scripts/setup
@@ -15,10 +17,11 @@ build: setup
 run: build
 	@$(BUILD)/bin/tonevane
 
-# Every test: the full build, then the window-free libraries built and tested alone without Qt.
+# Every test: the full build, then the window-free libraries built and tested alone without Qt,
+# under AddressSanitizer and UndefinedBehaviorSanitizer; both replay the fuzz corpora.
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	@cmake -S . -B $(CORE_BUILD) -G Ninja -DTONEVANE_CORE_ONLY=ON >/dev/null
+	@cmake -S . -B $(CORE_BUILD) -G Ninja -DTONEVANE_CORE_ONLY=ON -DTONEVANE_SANITIZE=ON >/dev/null
 	@cmake --build $(CORE_BUILD) -j $(JOBS)
 	@cd $(CORE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -36,3 +39,11 @@ install: build
 # The Debian package, written into $(BUILD): tonevane_<version>_<architecture>.deb
 package: build
 	@cmake --build $(BUILD) --target package
+
+# Every fuzz target for FUZZ_SECONDS each (clang's libFuzzer, window-free build); an input that
+# breaks a reader is kept in fuzz/corpus/TARGET/, which every test run replays.
+fuzz: setup
+	@CXX=clang++ CC=clang cmake -S . -B $(FUZZ_BUILD) -G Ninja -DTONEVANE_CORE_ONLY=ON \
+		-DTONEVANE_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers program_data
+	@bash scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)

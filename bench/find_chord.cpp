@@ -1,7 +1,9 @@
-// Time of one FindChord on six strings, as the Unknown chords task runs it after each click.
+// Time of one FindChord on six strings, as the Unknown chords task runs it after each click, over
+// many random fingerings: each string muted or stopped at a fret within a hand's reach.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -24,25 +26,33 @@ class FoundList : public ChordObjectListener {
     int CurrentTask() const override { return 3; }
 };
 
-struct Shape {
-    const char* name;
+struct Fingering {
     int frets[6];  // -1 muted
 };
 
-double NanosecondsPerCall(ChordObject& chords, const Shape& shape, int calls) {
+// Fingerings a hand could hold: a position from the open strings to fret 12, frets within four
+// of it, each string muted one time in six. Seeded, so every run times the same set.
+std::vector<Fingering> RandomFingerings(int count) {
+    std::mt19937 random(20261219);
+    std::uniform_int_distribution<int> position(0, 12), stretch(0, 4), mute(0, 5);
+    std::vector<Fingering> fingerings(count);
+    for (Fingering& f : fingerings) {
+        const int base = position(random);
+        for (int& fret : f.frets) {
+            const int at = base + stretch(random);
+            fret = mute(random) == 0 ? -1 : (base == 0 && stretch(random) < 2 ? 0 : at);
+        }
+    }
+    return fingerings;
+}
+
+void Set(ChordObject& chords, const Fingering& f) {
     const int open[] = {8, 13, 18, 23, 27, 32};
     for (int s = 1; s <= 6; ++s) {
-        const int f = shape.frets[s - 1];
-        chords.SetMute(s, f < 0 ? kStringMuted : kStringPlayed);
-        chords.SetNote(s, static_cast<std::int16_t>(open[s - 1] + std::max(f, 0)));
+        const int fret = f.frets[s - 1];
+        chords.SetMute(s, fret < 0 ? kStringMuted : kStringPlayed);
+        chords.SetNote(s, static_cast<std::int16_t>(open[s - 1] + std::max(fret, 0)));
     }
-    std::string message;
-    std::int16_t success = kFalse;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < calls; ++i)
-        chords.FindChord(message, success, ChordObject::Naming::AlsoWithoutFifth);
-    const auto stop = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::nano>(stop - start).count() / calls;
 }
 
 }  // namespace
@@ -59,27 +69,38 @@ int main() {
     FoundList list;
     chords.SetListener(&list);
 
-    const Shape shapes[] = {
-        {"open E major (one chord)", {0, 2, 2, 1, 0, 0}},
-        {"open strings (three chords)", {0, 0, 0, 0, 0, 0}},
-        {"C major, low string muted", {-1, 3, 2, 0, 1, 0}},
-        {"no chord (0 1 2 3 4 5)", {0, 1, 2, 3, 4, 5}},
-        {"open C7, no fifth", {-1, 3, 2, 3, 1, 0}},
-    };
-    constexpr int kCalls = 100000;
-    constexpr int kRuns = 7;
-    std::printf("FindChord over %d chord types, median of %d runs of %d calls\n",
-                filer.NumberChordTypes, kRuns, kCalls);
-    double worst = 0;
-    for (const Shape& shape : shapes) {
-        NanosecondsPerCall(chords, shape, 1000);  // warm up (the string table loads once)
-        std::vector<double> runs;
-        for (int r = 0; r < kRuns; ++r) runs.push_back(NanosecondsPerCall(chords, shape, kCalls));
-        std::sort(runs.begin(), runs.end());
-        const double median = runs[kRuns / 2];
-        worst = std::max(worst, median);
-        std::printf("  %-30s %8.0f ns per FindChord\n", shape.name, median);
+    constexpr int kFingerings = 20000;
+    constexpr int kRepeats = 5;  // the best of five for each fingering, against a busy machine
+    const auto fingerings = RandomFingerings(kFingerings);
+    std::string message;
+    std::int16_t success = kFalse;
+    for (int i = 0; i < 1000; ++i) {  // warm up (the string table loads once)
+        Set(chords, fingerings[i]);
+        chords.FindChord(message, success, ChordObject::Naming::AlsoWithoutFifth);
     }
-    std::printf("find_chord_worst_us=%.3f\n", worst / 1000.0);
+    std::vector<double> us;
+    int named = 0;
+    for (const Fingering& f : fingerings) {
+        Set(chords, f);
+        double best = 1e18;
+        for (int r = 0; r < kRepeats; ++r) {
+            const auto start = std::chrono::steady_clock::now();
+            chords.FindChord(message, success, ChordObject::Naming::AlsoWithoutFifth);
+            const auto stop = std::chrono::steady_clock::now();
+            best = std::min(best, std::chrono::duration<double, std::micro>(stop - start).count());
+        }
+        us.push_back(best);
+        if (!list.lines.empty()) ++named;
+    }
+    std::sort(us.begin(), us.end());
+    const double median = us[us.size() / 2];
+    const double p99 = us[static_cast<size_t>(0.99 * (us.size() - 1))];
+    std::printf(
+        "FindChord as Unknown chords names (exact and without the fifth) over %d chord types, %d random fingerings (%d named at least one chord)\n",
+        filer.NumberChordTypes, kFingerings, named);
+    std::printf("  median %.3f us  p99 %.3f us  worst %.3f us per FindChord\n", median, p99,
+                us.back());
+    std::printf("find_chord_median_us=%.3f find_chord_p99_us=%.3f find_chord_worst_us=%.3f\n",
+                median, p99, us.back());
     return 0;
 }

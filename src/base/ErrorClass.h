@@ -15,6 +15,7 @@ constexpr long kErrorDiskFull = 61;
 constexpr long kErrorInputPastEnd = 62;
 constexpr long kErrorPermissionDenied = 70;
 constexpr long kErrorPathNotFound = 76;
+constexpr long kErrorInvalidValue = 380;
 constexpr long kErrorInvalidPicture = 481;
 constexpr long kErrorPrinter = 482;
 

@@ -1,6 +1,8 @@
 #include "base/PrivateProfile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,15 +17,18 @@
 #include <sstream>
 
 #include "base/AsciiText.h"
+#include "base/RegularFile.h"
 
 namespace tonevane {
 namespace {
 
 // The readers use a 255-character buffer, so at most 254 characters come back.
 constexpr size_t kMaxValueChars = 254;
-// Nothing the program reads comes near this; a bigger file is not one of ours.
-constexpr off_t kMaxFileBytes = 16 * 1024 * 1024;
 constexpr size_t kMaxCachedFiles = 64;
+// A temporary of the atomic writer that no writer holds locked was left by a writer that died;
+// the grace covers the moment between its creation and its lock.
+constexpr time_t kUnheldTemporaryGraceSeconds = 2;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Files written on other systems end their lines in CR LF.
 std::string TrimBlanks(std::string_view s) { return Trim(s, " \t\r\n"); }
@@ -86,7 +91,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 std::unique_ptr<ParsedFile> Parse(const std::string& bytes) {
     auto parsed = std::make_unique<ParsedFile>();
     std::string text = DecodeText(bytes);
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    if (std::string_view(text).starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
     Section* current = nullptr;
     for (const std::string& raw : SplitLines(text)) {
         std::string line = TrimBlanks(raw);
@@ -116,29 +121,7 @@ std::unique_ptr<ParsedFile> Parse(const std::string& bytes) {
     return parsed;
 }
 
-bool ReadAll(const std::string& path, std::string& bytes) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes) {
-        ::close(fd);
-        return false;
-    }
-    bytes.clear();
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return false;
-        }
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return true;
-}
+bool ReadAll(const std::string& path, std::string& bytes) { return ReadRegularFile(path, bytes); }
 
 // Parsed files, kept until the file's time or size changes.
 class ProfileCache {
@@ -191,40 +174,20 @@ ProfileCache& Cache() {
     return cache;
 }
 
+// A name as the file's names are held: decoded like the file's text, trimmed, lower case.
+std::string LookupName(const std::string& name) { return Lower(TrimBlanks(DecodeText(name))); }
+
 const Entry* Find(const ParsedFile* file, const std::string& section, const std::string& key) {
     if (!file) return nullptr;
-    auto s = file->index.find(Lower(TrimBlanks(section)));
+    auto s = file->index.find(LookupName(section));
     if (s == file->index.end()) return nullptr;
     const Section& sec = file->sections[s->second];
-    auto k = sec.index.find(Lower(TrimBlanks(key)));
+    auto k = sec.index.find(LookupName(key));
     if (k == sec.index.end()) return nullptr;
     return &sec.entries[k->second];
 }
 
 bool HasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
-
-// A line break or a bracket/equals sign in a name would write lines that read back as something
-// else; such a write is refused rather than corrupting the file.
-bool WritableSectionName(const std::string& section) {
-    const std::string name = TrimBlanks(section);
-    return !name.empty() && !HasLineBreak(section) && name.find(']') == std::string::npos;
-}
-
-bool WritableEntry(const std::string& key, const std::string& value) {
-    const std::string name = TrimBlanks(key);
-    return !name.empty() && !HasLineBreak(key) && !HasLineBreak(value) &&
-           name.find('=') == std::string::npos && name.front() != '[' && name.front() != ';' &&
-           name.front() != '#';
-}
-
-// The file's bytes before a rewrite; a missing file is empty. A file that is there but cannot be
-// read (or is not a regular file) is never overwritten.
-bool ReadForWriting(const std::string& file, std::string& bytes) {
-    bytes.clear();
-    struct stat st {};
-    if (::stat(file.c_str(), &st) == 0) return ReadAll(file, bytes);
-    return errno == ENOENT;
-}
 
 // Windows-1252 0x80..0x9F; the rest of the upper half is Latin-1.
 const char16_t kCp1252High[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -333,25 +296,79 @@ std::vector<std::string> GetPrivateProfileKeys(const std::string& section,
     std::vector<std::string> keys;
     auto parsed = Cache().Get(file);
     if (!parsed) return keys;
-    auto s = parsed->index.find(Lower(TrimBlanks(section)));
+    auto s = parsed->index.find(LookupName(section));
     if (s == parsed->index.end()) return keys;
     for (const Entry& e : parsed->sections[s->second].entries) keys.push_back(e.name);
     return keys;
 }
 
+namespace {
+
+// A line break or a bracket/equals sign in a name would write lines that read back as
+// something else; such a write is refused rather than corrupting the file.
+bool WritableSectionName(const std::string& section) {
+    const std::string name = TrimBlanks(section);
+    return !name.empty() && !HasLineBreak(section) && name.find(']') == std::string::npos;
+}
+
+bool WritableEntry(const std::string& key, const std::string& value) {
+    const std::string name = TrimBlanks(key);
+    return !name.empty() && !HasLineBreak(key) && !HasLineBreak(value) &&
+           name.find('=') == std::string::npos && name.front() != '[' && name.front() != ';' &&
+           name.front() != '#';
+}
+
+// The file's lines as the writer edits them, its line ends and whether a byte-order mark opens
+// it (kept out of the lines, so the writer finds the very sections the reader reads).
+struct FileLines {
+    std::vector<std::string> lines;
+    std::string eol = "\n";
+    bool byteOrderMark = false;
+};
+
+// False when the file is there but unreadable, which must never be overwritten.
+bool ReadLinesForWriting(const std::string& file, FileLines& text) {
+    std::string bytes;
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0) {
+        if (!ReadAll(file, bytes)) return false;
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    if (std::string_view(bytes).starts_with(kByteOrderMark)) {
+        bytes.erase(0, kByteOrderMark.size());
+        text.byteOrderMark = true;
+    }
+    // Keep the file's own line ends.
+    text.eol = bytes.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+    text.lines = SplitLines(bytes);
+    return true;
+}
+
+// A line as the reader sees it.
+std::string ScannedLine(const std::string& raw) { return TrimBlanks(DecodeText(raw)); }
+
+bool WriteLines(const std::string& file, const FileLines& text) {
+    std::string out(text.byteOrderMark ? kByteOrderMark : "");
+    for (const std::string& line : text.lines) out += line + text.eol;
+    bool ok = WriteFileAtomically(file, out);
+    Cache().Forget(file);
+    return ok;
+}
+
+}  // namespace
+
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& file) {
-    const std::string sectionName = TrimBlanks(section);
-    const std::string keyName = TrimBlanks(key);
     if (!WritableSectionName(section) || !WritableEntry(key, value)) return false;
+    // Names and values are written as the reader will decode them, so they read back the same.
+    const std::string sectionName = TrimBlanks(DecodeText(section));
+    const std::string keyName = TrimBlanks(DecodeText(key));
+    const std::string written = DecodeText(value);
 
-    std::string bytes;
-    if (!ReadForWriting(file, bytes)) return false;
-
-    // Keep the file's own line ends.
-    const bool crlf = bytes.find("\r\n") != std::string::npos;
-    const std::string eol = crlf ? "\r\n" : "\n";
-    std::vector<std::string> lines = SplitLines(bytes);
+    FileLines text;
+    if (!ReadLinesForWriting(file, text)) return false;
+    std::vector<std::string>& lines = text.lines;
 
     const std::string wantSection = Lower(sectionName);
     const std::string wantKey = Lower(keyName);
@@ -361,7 +378,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     std::string writtenKey = keyName;
     bool inSection = false;
     for (size_t i = 0; i < lines.size(); ++i) {
-        std::string line = TrimBlanks(DecodeText(lines[i]));
+        std::string line = ScannedLine(lines[i]);
         std::string name;
         if (SectionLine(line, name)) {
             if (inSection) break;
@@ -386,20 +403,15 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     }
 
     if (keyLine >= 0) {
-        lines[static_cast<size_t>(keyLine)] = writtenKey + "=" + value;
+        lines[static_cast<size_t>(keyLine)] = writtenKey + "=" + written;
     } else if (sectionLine >= 0) {
-        lines.insert(lines.begin() + sectionEnd, keyName + "=" + value);
+        lines.insert(lines.begin() + sectionEnd, keyName + "=" + written);
     } else {
         if (!lines.empty() && !TrimBlanks(lines.back()).empty()) lines.push_back("");
         lines.push_back("[" + sectionName + "]");
-        lines.push_back(keyName + "=" + value);
+        lines.push_back(keyName + "=" + written);
     }
-
-    std::string out;
-    for (const std::string& line : lines) out += line + eol;
-    bool ok = WriteFileAtomically(file, out);
-    Cache().Forget(file);
-    return ok;
+    return WriteLines(file, text);
 }
 
 bool WritePrivateProfileSection(const std::string& section, const ProfileEntries& entries,
@@ -408,13 +420,12 @@ bool WritePrivateProfileSection(const std::string& section, const ProfileEntries
     for (const auto& [key, value] : entries) {
         if (!WritableEntry(key, value)) return false;
     }
-    std::string bytes;
-    if (!ReadForWriting(file, bytes)) return false;
-    const bool crlf = bytes.find("\r\n") != std::string::npos;
-    const std::string eol = crlf ? "\r\n" : "\n";
-    std::vector<std::string> lines = SplitLines(bytes);
-    const std::string sectionName = TrimBlanks(section);
-    const std::string wanted = Lower(sectionName);
+    const std::string sectionName = TrimBlanks(DecodeText(section));
+    const std::string wantSection = Lower(sectionName);
+
+    FileLines text;
+    if (!ReadLinesForWriting(file, text)) return false;
+    std::vector<std::string>& lines = text.lines;
 
     // Every block of that section goes (a repeated section adds to the first, so its keys would
     // come back); the blank lines after a block stay to keep the sections apart.
@@ -422,7 +433,7 @@ bool WritePrivateProfileSection(const std::string& section, const ProfileEntries
     long insertAt = -1;
     for (size_t i = 0; i < lines.size();) {
         std::string name;
-        if (!SectionLine(TrimBlanks(DecodeText(lines[i])), name) || Lower(name) != wanted) {
+        if (!SectionLine(ScannedLine(lines[i]), name) || Lower(name) != wantSection) {
             kept.push_back(std::move(lines[i]));
             ++i;
             continue;
@@ -431,28 +442,62 @@ bool WritePrivateProfileSection(const std::string& section, const ProfileEntries
         size_t next = i + 1;
         size_t lastFilled = i;
         for (; next < lines.size(); ++next) {
-            const std::string line = TrimBlanks(DecodeText(lines[next]));
+            const std::string line = ScannedLine(lines[next]);
             if (SectionLine(line, name)) break;
             if (!line.empty()) lastFilled = next;
         }
         for (size_t k = lastFilled + 1; k < next; ++k) kept.push_back(std::move(lines[k]));
         i = next;
     }
+
     std::vector<std::string> block;
     block.push_back("[" + sectionName + "]");
-    for (const auto& [key, value] : entries) block.push_back(TrimBlanks(key) + "=" + value);
+    for (const auto& [key, value] : entries) {
+        block.push_back(TrimBlanks(DecodeText(key)) + "=" + DecodeText(value));
+    }
     if (insertAt < 0) {
         if (!kept.empty() && !TrimBlanks(kept.back()).empty()) kept.push_back("");
         insertAt = static_cast<long>(kept.size());
     }
     kept.insert(kept.begin() + insertAt, block.begin(), block.end());
-
-    std::string out;
-    for (const std::string& line : kept) out += line + eol;
-    const bool ok = WriteFileAtomically(file, out);
-    Cache().Forget(file);
-    return ok;
+    lines = std::move(kept);
+    return WriteLines(file, text);
 }
+
+namespace {
+
+// Removes the temporaries of the atomic writer for name in folder ("." + name + ".XXXXXX") that
+// a writer killed mid-write left behind. A writer holds its temporary locked until it is renamed,
+// and the lock goes with the process, so one that can be locked belongs to nobody.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const std::string prefix = "." + name + ".";
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view candidate(entry->d_name);
+        if (candidate.size() != prefix.size() + 6 || !candidate.starts_with(prefix)) continue;
+        const std::string path = folder + "/" + std::string(candidate);
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (now - st.st_mtim.tv_sec < kUnheldTemporaryGraceSeconds) continue;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// A rename is only lasting once the folder holding it is on the disk too.
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
 
 bool WriteFileAtomically(const std::string& path, const std::string& data) {
     // Write through a symbolic link to the file it names, not over the link.
@@ -468,11 +513,13 @@ bool WriteFileAtomically(const std::string& path, const std::string& data) {
     if (slash != std::string::npos) folder = slash == 0 ? "/" : target.substr(0, slash);
     std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
 
+    RemoveStaleTemporaries(folder, name);
     std::string temp = folder + "/." + name + ".XXXXXX";
     std::vector<char> tempName(temp.begin(), temp.end());
     tempName.push_back('\0');
     int fd = ::mkstemp(tempName.data());
     if (fd < 0) return false;
+    ::flock(fd, LOCK_EX | LOCK_NB);
 
     struct stat old {};
     mode_t mode = 0644;
@@ -495,12 +542,12 @@ bool WriteFileAtomically(const std::string& path, const std::string& data) {
         }
     }
     if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
+    // Renamed while still open and locked, so no other writer takes it for a dead one's.
     if (ok && ::rename(tempName.data(), target.c_str()) != 0) ok = false;
-    if (!ok) {
-        ::unlink(tempName.data());
-        return false;
-    }
+    if (!ok) ::unlink(tempName.data());
+    ::close(fd);
+    if (!ok) return false;
+    SyncFolder(folder);
     Cache().Forget(path);
     if (target != path) Cache().Forget(target);
     return true;

@@ -41,7 +41,9 @@ long LeadingNumber(const std::string& text);
 // Decodes bytes as UTF-8, falling back to Windows-1252 for bytes that are not valid UTF-8.
 std::string DecodeText(const std::string& bytes);
 
-// Writes data to path through a temporary file in the same folder and a rename.
+// Writes data to path through a temporary file in the same folder and a rename, then syncs the
+// folder so the new file survives a power cut. Temporaries of this file that a killed writer
+// left (older than a minute) are removed first; a failed write leaves none.
 bool WriteFileAtomically(const std::string& path, const std::string& data);
 
 }  // namespace tonevane

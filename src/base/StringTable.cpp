@@ -1,7 +1,8 @@
 #include "base/StringTable.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -10,6 +11,7 @@
 
 #include "base/PrivateProfile.h"
 #include "base/ProgramFolder.h"
+#include "base/RegularFile.h"
 
 namespace tonevane {
 namespace {
@@ -19,15 +21,14 @@ using Table = std::map<int, std::string>;
 // One line is  NNN "text"  and the text runs from the first to the last double quote.
 Table Load(const std::string& path) {
     Table table;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "tonevane: cannot read the texts in %s; they will show empty\n",
-                     path.c_str());
+    std::string bytes;
+    std::string why;
+    if (!ReadRegularFile(path, bytes, kMostDataFileBytes, &why)) {
+        std::fprintf(stderr, "tonevane: cannot read the texts (%s); they will show empty\n",
+                     why.c_str());
         return table;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::istringstream lines(DecodeText(buffer.str()));
+    std::istringstream lines(DecodeText(bytes));
     std::string line;
     int lineNumber = 0;
     while (std::getline(lines, line)) {
@@ -71,7 +72,9 @@ const std::string& Text(int n) {
 bool HasText(int n) { return CurrentTable().count(n) != 0; }
 
 std::vector<std::string> CheckStringTable(const std::string& path) {
-    if (!std::ifstream(path, std::ios::binary)) return {"Strings.txt: the file is missing"};
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {"Strings.txt: the file is missing"};
+    if (!S_ISREG(st.st_mode)) return {"Strings.txt: not a regular file"};
     const Table table = Load(path);
     std::vector<std::string> faults;
     // Runs of missing numbers as "16..143", so a file cut short gives one line, not hundreds.

@@ -4,6 +4,7 @@ tonevane_core_library(tv_base
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/AsciiText.cpp
         ${CMAKE_CURRENT_LIST_DIR}/PrivateProfile.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/RegularFile.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ProgramFolder.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StringTable.cpp
         ${CMAKE_CURRENT_LIST_DIR}/TrimAtNull.cpp

@@ -1,6 +1,7 @@
 #include "frame/HelpIndex.h"
 
 #include "base/AsciiText.h"
+#include "base/RegularFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -83,7 +84,9 @@ HelpTopic HelpIndex::Parse(const std::string& file, const std::string& html) {
     while (std::getline(keys, k, ','))
         if (!Trim(k, kHtmlBlanks).empty()) t.keywords.push_back(Trim(k, kHtmlBlanks));
     const std::string context = MetaContent(html, "context");
-    if (!context.empty() && std::all_of(context.begin(), context.end(), ::isdigit))
+    // Nine digits always fit an int; a longer number is not a help context.
+    if (!context.empty() && context.size() <= 9 &&
+        std::all_of(context.begin(), context.end(), ::isdigit))
         t.context = std::stoi(context);
     return t;
 }
@@ -95,11 +98,10 @@ void HelpIndex::Load(const std::string& folder) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         if (entry.path().extension() != ".html") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        m_topics.push_back(Parse(entry.path().filename().string(), text.str()));
-        if (entry.path().filename() == kHelpContentsFile) m_contentsLinks = Links(text.str());
+        std::string text;
+        if (!ReadRegularFile(entry.path().string(), text)) continue;
+        m_topics.push_back(Parse(entry.path().filename().string(), text));
+        if (entry.path().filename() == kHelpContentsFile) m_contentsLinks = Links(text);
     }
     std::sort(m_topics.begin(), m_topics.end(),
               [](const HelpTopic& x, const HelpTopic& y) { return x.file < y.file; });

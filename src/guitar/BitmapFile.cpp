@@ -1,8 +1,9 @@
 #include "guitar/BitmapFile.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <string_view>
+
+#include "base/RegularFile.h"
 
 namespace tonevane {
 namespace {
@@ -14,16 +15,16 @@ uint32_t U16(const std::string& b, std::size_t at) {
 uint32_t U32(const std::string& b, std::size_t at) { return U16(b, at) | (U16(b, at + 2) << 16); }
 
 constexpr std::string_view kCutShort = " is cut short";
+// A guitar picture of a few megabytes is large; a bitmap of the largest size read is 4 GB.
+constexpr std::size_t kMostPictureBytes = 256u * 1024 * 1024;
+// 256 MB of pixels once read.
+constexpr uint64_t kMostPixels = 64u * 1024 * 1024;
 
 }  // namespace
 
 std::optional<Bitmap> ReadBitmap(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path;
-        return std::nullopt;
-    }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (!ReadRegularFile(path, bytes, kMostPictureBytes, &error)) return std::nullopt;
     if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M') {
         error = path + " is not a bitmap file";
         return std::nullopt;
@@ -40,6 +41,10 @@ std::optional<Bitmap> ReadBitmap(const std::string& path, std::string& error) {
         error = path + ": unusable bitmap header";
         return std::nullopt;
     }
+    if (static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > kMostPixels) {
+        error = path + ": the picture is too large";
+        return std::nullopt;
+    }
     // BI_RGB, or BI_BITFIELDS with the usual masks for 32 bits.
     if (compression != 0 && !(compression == 3 && bits == 32)) {
         error = path + ": compressed bitmaps are not supported";
@@ -49,19 +54,24 @@ std::optional<Bitmap> ReadBitmap(const std::string& path, std::string& error) {
         error = path + ": " + std::to_string(bits) + " bits per pixel are not supported";
         return std::nullopt;
     }
+    // Every size below is worked out in 64 bits from 32-bit header fields, so none can wrap.
     std::vector<uint32_t> palette;
     if (bits <= 8) {
-        uint32_t colours = U32(bytes, 46);
-        if (colours == 0) colours = 1u << bits;
-        const std::size_t at = 14 + headerSize;
+        uint64_t colours = U32(bytes, 46);
+        if (colours == 0) colours = uint64_t{1} << bits;
+        const uint64_t at = uint64_t{14} + headerSize;
         if (at + colours * 4 > bytes.size()) {
             error = path + ": the colour table" + std::string(kCutShort);
             return std::nullopt;
         }
-        for (uint32_t k = 0; k < colours; ++k) palette.push_back(U32(bytes, at + k * 4) & 0xFFFFFF);
+        // Entries past 2^bits can never be used by a pixel.
+        colours = std::min<uint64_t>(colours, uint64_t{1} << bits);
+        for (uint64_t k = 0; k < colours; ++k) {
+            palette.push_back(U32(bytes, static_cast<std::size_t>(at + k * 4)) & 0xFFFFFF);
+        }
     }
-    const std::size_t stride = ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
-    if (dataOffset + stride * height > bytes.size()) {
+    const uint64_t stride = ((static_cast<uint64_t>(width) * bits + 31) / 32) * 4;
+    if (uint64_t{dataOffset} + stride * static_cast<uint64_t>(height) > bytes.size()) {
         error = path + ": the picture data" + std::string(kCutShort);
         return std::nullopt;
     }
@@ -70,16 +80,17 @@ std::optional<Bitmap> ReadBitmap(const std::string& path, std::string& error) {
     bmp.height = static_cast<int>(height);
     bmp.pixels.resize(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < bmp.height; ++y) {
-        const std::size_t row = dataOffset + stride * (topDown ? y : bmp.height - 1 - y);
+        const std::size_t row =
+            dataOffset + static_cast<std::size_t>(stride) * (topDown ? y : bmp.height - 1 - y);
         for (int x = 0; x < width; ++x) {
             uint32_t colour = 0;
             if (bits == 24) {
-                const std::size_t at = row + x * 3;
+                const std::size_t at = row + static_cast<std::size_t>(x) * 3;
                 colour = static_cast<uint8_t>(bytes[at]) |
                          (static_cast<uint8_t>(bytes[at + 1]) << 8) |
                          (static_cast<uint8_t>(bytes[at + 2]) << 16);
             } else if (bits == 32) {
-                colour = U32(bytes, row + x * 4) & 0xFFFFFF;
+                colour = U32(bytes, row + static_cast<std::size_t>(x) * 4) & 0xFFFFFF;
             } else {
                 const std::size_t bit = static_cast<std::size_t>(x) * bits;
                 const uint8_t byte = static_cast<uint8_t>(bytes[row + bit / 8]);
@@ -101,8 +112,8 @@ std::optional<std::string> BitmapCutShort(const std::string& path) {
 }
 
 std::optional<std::pair<int, int>> JpegSize(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string b;
+    if (!ReadRegularFile(path, b, kMostPictureBytes)) return std::nullopt;
     if (b.size() < 4 || static_cast<uint8_t>(b[0]) != 0xFF || static_cast<uint8_t>(b[1]) != 0xD8) {
         return std::nullopt;
     }

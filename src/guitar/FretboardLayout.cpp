@@ -64,7 +64,7 @@ FretboardLayout ComputeLayout(const LayoutInput& in) {
         out.columnLeft[j] = screenX(x - h * d / 2.0);
         out.markerTop[j][0] = 0;
         for (int i = 1; i <= 6; ++i) {
-            out.markerTop[j][i] = Nearest(yB - (i - 1) * gap - d / 2.0 - V);
+            out.markerTop[j][i] = Nearest(yB - (i - 1) * double(gap) - d / 2.0 - V);
         }
     }
     out.capoBar.left = out.columnLeft[0];

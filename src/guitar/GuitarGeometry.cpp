@@ -1,8 +1,11 @@
 #include "guitar/GuitarGeometry.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <utility>
 
 #include "base/PrivateProfile.h"
 #include "base/TrimAtNull.h"
@@ -46,12 +49,29 @@ std::string RawValue(const std::string& file, const std::string& section, const 
 }
 
 double Value(const std::string& file, const std::string& section, const std::string& key) {
-    return LeadingDecimal(RawValue(file, section, key)).value_or(0);
+    const double v = LeadingDecimal(RawValue(file, section, key)).value_or(0);
+    return std::clamp(v, -kLargestGeometryValue, kLargestGeometryValue);
+}
+
+// Every key of a geometry file, as section and key.
+std::vector<std::pair<std::string, std::string>> GeometryKeys() {
+    std::vector<std::pair<std::string, std::string>> keys;
+    for (int p = 0; p < 6; ++p) {
+        keys.emplace_back("Pegs", "X" + std::to_string(p));
+        keys.emplace_back("Pegs", "Y" + std::to_string(p));
+    }
+    for (int n = 1; n <= 6; ++n) keys.emplace_back("Coords", std::to_string(n));
+    keys.emplace_back("Nut", "Position");
+    for (int j = 1; j <= 14; ++j) keys.emplace_back("Frets", std::to_string(j));
+    return keys;
 }
 
 }  // namespace
 
 int32_t Nearest(double x) {
+    if (std::isnan(x)) return 0;
+    x = std::clamp(x, double(std::numeric_limits<int32_t>::min()),
+                   double(std::numeric_limits<int32_t>::max()));
     const double below = std::floor(x);
     const double fraction = x - below;
     double r = below;
@@ -66,7 +86,8 @@ int32_t Nearest(double x) {
 GuitarGeometry ReadGeometry(const std::string& file, double scale, double screenFactor) {
     GuitarGeometry g;
     auto layout = [&](const char* section, const std::string& key) {
-        return Nearest(scale * screenFactor * Value(file, section, key));
+        const double length = scale * screenFactor * Value(file, section, key);
+        return Nearest(std::clamp(length, -kLargestLayoutLength, kLargestLayoutLength));
     };
     for (int p = 0; p < 6; ++p) {
         g.pegX[p] = layout("Pegs", "X" + std::to_string(p));
@@ -79,8 +100,22 @@ GuitarGeometry ReadGeometry(const std::string& file, double scale, double screen
     return g;
 }
 
-std::vector<std::string> CheckGeometryFile(const std::string& file) {
+std::vector<std::string> GeometryRangeProblems(const std::string& file) {
     std::vector<std::string> problems;
+    for (const auto& [section, key] : GeometryKeys()) {
+        const auto v = LeadingDecimal(RawValue(file, section, key));
+        if (v && std::fabs(*v) > kLargestGeometryValue) {
+            problems.push_back("[" + section + "] " + key +
+                               " is out of range: " + RawValue(file, section, key) + " (at most " +
+                               std::to_string(static_cast<long>(kLargestGeometryValue)) +
+                               " either way)");
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> CheckGeometryFile(const std::string& file) {
+    std::vector<std::string> problems = GeometryRangeProblems(file);
     auto need = [&](const std::string& section, const std::string& key) -> double {
         const std::string raw = RawValue(file, section, key);
         const auto v = LeadingDecimal(raw);

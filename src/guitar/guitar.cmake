@@ -8,6 +8,7 @@ tonevane_core_library(tv_guitar
         ${CMAKE_CURRENT_LIST_DIR}/FretboardModel.cpp
         ${CMAKE_CURRENT_LIST_DIR}/BitmapFile.cpp
         ${CMAKE_CURRENT_LIST_DIR}/GuitarCheck.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/GuitarSettingValues.cpp
     DEPS tv_music tv_base)
 
 tonevane_qt_library(tv_guitar_ui

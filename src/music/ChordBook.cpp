@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "base/RegularFile.h"
+
 namespace tonevane {
 
 namespace {
@@ -51,6 +53,7 @@ std::string EncodeChordBookRecord(const ChordBookRecord& record) {
 
 ChordBookRecord ReadChordBookRecord(const std::string& path, int recordNumber) {
     if (recordNumber < 1) return {};
+    if (!IsRegularFile(path)) return {};
     std::ifstream file(path, std::ios::binary);
     if (!file) return {};
     const auto offset = static_cast<std::streamoff>(recordNumber - 1) * kChordBookRecordBytes;

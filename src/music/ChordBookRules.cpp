@@ -5,6 +5,8 @@
 
 #include "base/AsciiText.h"
 #include "base/PrivateProfile.h"
+#include "base/RegularFile.h"
+#include "music/ChordTypeLine.h"
 
 namespace tonevane {
 
@@ -323,6 +325,11 @@ std::vector<std::string> ChordBookFindingLines(const std::string& chordsIniPath,
         lines.push_back("chords.dat: no chord types to check in " + chordsIniPath);
         return lines;
     }
+    // Without a book every shape of every type would be reported, thousands of lines for one fault.
+    if (!IsRegularFile(bookPath)) {
+        lines.push_back("chords.dat: " + bookPath + " is missing or not a regular file");
+        return lines;
+    }
     for (const auto& f : CheckChordBook(bookPath, types)) {
         if (!f.violation && !withNotes) continue;
         std::string name;
@@ -338,31 +345,11 @@ std::vector<std::string> ChordBookFindingLines(const std::string& chordsIniPath,
 
 std::vector<BookChordType> ReadBookChordTypes(const std::string& chordsIniPath) {
     std::vector<BookChordType> types;
-    const long total = GetPrivateProfileInt("Total Chords", "Total", 0, chordsIniPath);
-    for (long t = 0; t < total; ++t) {
-        const std::string value =
-            GetPrivateProfileString("Chord Types", std::to_string(t), "", chordsIniPath);
-        std::vector<std::string> fields;
-        size_t start = 0;
-        for (int i = 0; i < 3; ++i) {
-            const size_t comma = value.find(',', start);
-            if (comma == std::string::npos) break;
-            fields.push_back(value.substr(start, comma - start));
-            start = comma + 1;
-        }
-        if (fields.size() != 3) continue;
-        fields.push_back(value.substr(start));
-        auto number = [&](const std::string& s, int& out) {
-            const std::string v = Trim(s);
-            if (v.empty() || !std::all_of(v.begin(), v.end(), ::isdigit)) return false;
-            out = std::stoi(v);
-            return true;
-        };
-        BookChordType type;
-        type.index = static_cast<int>(t);
-        type.shortName = Trim(fields[0]);
-        if (!number(fields[2], type.mask) || !number(fields[3], type.recordNumber)) continue;
-        types.push_back(type);
+    int index = 0;
+    for (const ParsedChordType& line : ReadChordTypeLines(chordsIniPath)) {
+        const int t = index++;
+        if (!line.Faults.empty() || line.Type.Mask < 0 || line.Type.Record < 0) continue;
+        types.push_back(BookChordType{t, line.Type.ShortName, line.Type.Mask, line.Type.Record});
     }
     return types;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "base/AsciiText.h"
@@ -22,47 +23,12 @@ constexpr const char* kTypes = "Chord Types";
 constexpr const char* kNotes = "Notes";
 constexpr const char* kIntervals = "Intervals";
 
-// Every reader passes a default that reads as the empty text.
 std::string ReadValue(const std::string& section, const std::string& key, const std::string& path) {
-    return TrimAtNull(GetPrivateProfileString(section, key, " ", path));
-}
-
-std::int16_t ToInt16(long value) {
-    if (value > std::numeric_limits<std::int16_t>::max()) {
-        return std::numeric_limits<std::int16_t>::max();
-    }
-    if (value < std::numeric_limits<std::int16_t>::min()) {
-        return std::numeric_limits<std::int16_t>::min();
-    }
-    return static_cast<std::int16_t>(value);
+    return ReadChordsIniValue(section, key, path);
 }
 
 std::int16_t ReadCount(const std::string& key, const std::string& path) {
-    return ToInt16(LeadingNumber(ReadValue(kTotals, key, path)));
-}
-
-// A whole 16-bit number with blanks around it allowed; anything else is a fault.
-bool ParseNumberField(const std::string& field, std::int16_t& value, std::string& fault) {
-    const std::string text = Trim(field);
-    long number = 0;
-    const char* begin = text.data();
-    const char* end = text.data() + text.size();
-    if (!text.empty() && *begin == '+') ++begin;
-    const auto result = std::from_chars(begin, end, number);
-    if (text.empty() || result.ec == std::errc::invalid_argument || result.ptr != end) {
-        fault = "\"" + text + "\" is not a number";
-        value = 0;
-        return false;
-    }
-    if (result.ec == std::errc::result_out_of_range ||
-        number < std::numeric_limits<std::int16_t>::min() ||
-        number > std::numeric_limits<std::int16_t>::max()) {
-        fault = text + " does not fit in 16 bits";
-        value = 0;
-        return false;
-    }
-    value = static_cast<std::int16_t>(number);
-    return true;
+    return ReadChordCount(key, path);
 }
 
 // Index checked against first..size-1 (the note and interval tables start at 1).
@@ -77,32 +43,6 @@ auto& At(Table& table, int index, const char* what, int first = 0) {
 
 }  // namespace
 
-ParsedChordType ParseChordTypeLine(const std::string& value) {
-    ParsedChordType parsed;
-    const auto first = value.find(',');
-    const auto second = first == std::string::npos ? first : value.find(',', first + 1);
-    const auto third = second == std::string::npos ? second : value.find(',', second + 1);
-    if (third == std::string::npos) {
-        // Too few fields: the type keeps its place in the menus but can never be named.
-        parsed.Faults.push_back("\"" + value + "\" has fewer than four comma-separated fields");
-        parsed.Type.ShortName = Trim(value.substr(0, first));
-        if (first != std::string::npos) {
-            parsed.Type.LongName = Trim(value.substr(first + 1, second - first - 1));
-        }
-        return parsed;
-    }
-    parsed.Type.ShortName = Trim(value.substr(0, first));
-    parsed.Type.LongName = Trim(value.substr(first + 1, second - first - 1));
-    std::string fault;
-    if (!ParseNumberField(value.substr(second + 1, third - second - 1), parsed.Type.Mask, fault)) {
-        parsed.Faults.push_back("the interval mask " + fault);
-    }
-    if (!ParseNumberField(value.substr(third + 1), parsed.Type.Record, fault)) {
-        parsed.Faults.push_back("the chord-book record " + fault);
-    }
-    return parsed;
-}
-
 void ChordFiler::ReadChordTypeFile(const std::string& path) {
     NumberChordTypes = ReadCount("Total", path);
     NumberMajor = ReadCount("NumMajor", path);
@@ -112,10 +52,7 @@ void ChordFiler::ReadChordTypeFile(const std::string& path) {
 
     m_types.clear();
     if (NumberChordTypes < 0) NumberChordTypes = 0;
-    m_types.reserve(static_cast<std::size_t>(NumberChordTypes));
-    for (int t = 0; t < NumberChordTypes; ++t) {
-        m_types.push_back(ParseChordTypeLine(ReadValue(kTypes, std::to_string(t), path)).Type);
-    }
+    for (const ParsedChordType& line : ReadChordTypeLines(path)) m_types.push_back(line.Type);
     for (int n = 1; n <= 12; ++n) m_notes[n] = ReadValue(kNotes, std::to_string(n), path);
     for (int d = 1; d <= 20; ++d) m_intervals[d] = ReadValue(kIntervals, std::to_string(d), path);
 }
@@ -228,13 +165,28 @@ std::vector<std::string> CheckChordTypeFile(const std::string& path) {
     }
 
     std::map<int, int> maskOwner;
+    // Runs of missing keys as one line, so a Total far too large gives one line, not thousands.
+    int missingFrom = -1;
+    auto reportMissing = [&](int end) {
+        if (missingFrom < 0) return;
+        fault(std::string("[") + kTypes + "] key" +
+              (end - 1 == missingFrom
+                   ? " " + std::to_string(missingFrom)
+                   : "s " + std::to_string(missingFrom) + ".." + std::to_string(end - 1)) +
+              ": missing");
+        missingFrom = -1;
+    };
+    std::set<std::string> present;
+    for (const std::string& key : GetPrivateProfileKeys(kTypes, path)) present.insert(key);
     for (int t = 0; t < filer.NumberChordTypes; ++t) {
         const std::string where = std::string("[") + kTypes + "] key " + std::to_string(t) + ": ";
-        const std::string value = ReadValue(kTypes, std::to_string(t), path);
+        const std::string key = std::to_string(t);
+        const std::string value = present.count(key) ? ReadValue(kTypes, key, path) : "";
         if (value.empty()) {
-            fault(where + "missing");
+            if (missingFrom < 0) missingFrom = t;
             continue;
         }
+        reportMissing(t);
         const ParsedChordType parsed = ParseChordTypeLine(value);
         for (const std::string& why : parsed.Faults) fault(where + why);
         const ChordType& type = parsed.Type;
@@ -265,6 +217,7 @@ std::vector<std::string> CheckChordTypeFile(const std::string& path) {
                   " is not a record number");
         }
     }
+    reportMissing(filer.NumberChordTypes);
     for (const std::string& key : GetPrivateProfileKeys(kTypes, path)) {
         std::int16_t number = -1;
         std::string why;

@@ -7,17 +7,11 @@
 #include <vector>
 
 #include "music/ChordBook.h"
+#include "music/ChordTypeLine.h"
 
 namespace tonevane {
 
 class ChordObject;
-
-struct ChordType {
-    std::string ShortName;
-    std::string LongName;
-    std::int16_t Mask = 0;    // bit k: a note k semitones above the root
-    std::int16_t Record = 0;  // record number in the chord book
-};
 
 class ChordFiler {
   public:
@@ -67,15 +61,6 @@ class ChordFiler {
     ChordBook m_book;
     std::string m_bookPath;
 };
-
-// One "Chord Types" value split into its four fields: the text before the first comma, the
-// text up to the second, up to the third, and the rest. Names are trimmed. A number field must
-// be a whole number (blanks around it allowed); anything else reads as 0 and is reported.
-struct ParsedChordType {
-    ChordType Type;
-    std::vector<std::string> Faults;  // empty when the line is well formed
-};
-ParsedChordType ParseChordTypeLine(const std::string& value);
 
 // Every fault of a chord-type file, one readable line each; empty when the file is sound.
 // Checks the group sizes against the menus (at most 21 major, 9 minor, 10 augmented items, one

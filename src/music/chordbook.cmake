@@ -3,4 +3,5 @@ tonevane_core_library(tv_chordbook
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/ChordBook.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ChordBookRules.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ChordTypeLine.cpp
     DEPS tv_base)

@@ -1,6 +1,8 @@
 #pragma once
 // The built-in synthesiser: FluidSynth in the process. Timed messages go through FluidSynth's
-// sequencer, whose clock advances with the audio it renders.
+// sequencer, whose clock advances with the audio it renders; SynthClockMap places them on that
+// clock. After a few seconds of silence the audio device is let go, so an idle program costs
+// nothing, and the next note takes it up again before it is due.
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,19 +28,22 @@ class FluidSynthOutput : public MidiOutput {
     // For tests: a synthesiser without an audio driver, rendered by RenderFloat, whose
     // sequencer clock advances with what is rendered.
     std::string OpenOffline(const std::string& soundFontPath);
-    // For the timing benchmark: renders in real time into a WAV file through FluidSynth's file
-    // driver, without reverb or chorus, so the onsets can be found in the file.
-    std::string OpenToFile(const std::string& soundFontPath, const std::string& wavPath);
     // Renders `frames` stereo frames at the synthesiser's rate.
     void RenderFloat(int frames, float* left, float* right);
     double SampleRate() const;
+    // The audio device is held (false before an open, offline, and while suspended for silence).
+    bool AudioRunning() const;
+
+    // Silence this long, with nothing scheduled, lets the audio device go.
+    static constexpr double kSuspendAfterSilenceMsec = 4000;
 
   private:
     struct Impl;
-    enum class Audio { Device, None, File };
-    std::string Start(const std::string& soundFont, Audio audio, const std::string& wavPath = {});
+    enum class Audio { Device, None };
+    std::string Start(const std::string& soundFont, Audio audio);
     std::unique_ptr<Impl> m_impl;
     std::function<std::string()> m_soundFontSetting;
+    std::string m_noticedSetting;  // the ignored setting the user was last told of
 };
 
 }  // namespace tonevane

@@ -98,6 +98,12 @@ std::string FindSoundFont(const std::string& setting) {
     return "";
 }
 
+std::string SoundFontFallbackNotice(const std::string& setting, const std::string& used) {
+    if (setting.empty() || used == setting) return "";
+    return "The setting MIDI/SoundFont names " + setting +
+           ", which is not a file; the built-in synthesiser uses " + used + " instead.";
+}
+
 std::unique_ptr<MidiOutput> CreateMidiDeviceOutput(SoundSettings* settings) {
     SilenceAlsaErrors();
     return WithMidiLogFromEnvironment(std::make_unique<DeviceOutput>(settings));

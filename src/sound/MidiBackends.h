@@ -20,6 +20,9 @@ std::unique_ptr<MidiOutput> CreateMidiDeviceOutput(SoundSettings* settings);
 // the first of the known General MIDI SoundFonts that exists; "" when there is none.
 std::string FindSoundFont(const std::string& setting);
 const std::vector<std::string>& KnownSoundFonts();
+// What the user is told when the setting names no file and `used` is loaded instead; "" when the
+// setting is empty or was used.
+std::string SoundFontFallbackNotice(const std::string& setting, const std::string& used);
 
 // Keeps alsa-lib from printing its own lines on stderr (called by the backends; idempotent).
 void SilenceAlsaErrors();

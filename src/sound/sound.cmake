@@ -6,6 +6,7 @@ tonevane_core_library(tv_sound
         ${CMAKE_CURRENT_LIST_DIR}/RecordingOutput.cpp
         ${CMAKE_CURRENT_LIST_DIR}/LoggingOutput.cpp
         ${CMAKE_CURRENT_LIST_DIR}/EventPump.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/SynthClockMap.cpp
         ${CMAKE_CURRENT_LIST_DIR}/SoundListener.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MCI.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MIDIFiler.cpp

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "base/PrivateProfile.h"
+#include "base/RegularFile.h"
 #include "strums/StrumFile.h"
 
 namespace tonevane {
@@ -45,7 +46,8 @@ class Checker {
         : m_file(file), m_name(std::filesystem::path(file).filename().string()) {}
 
     std::vector<std::string> Run() {
-        if (!std::ifstream(m_file)) {
+        std::string bytes;
+        if (!ReadRegularFile(m_file, bytes)) {
             Problem("", "", "the file cannot be read");
             return m_problems;
         }

@@ -1,8 +1,15 @@
 #include "base/PrivateProfile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -247,6 +254,104 @@ TEST_F(ProfileTest, RefusedSectionWriteLeavesTheFileAlone) {
     fs::create_directory(File("folder.ini"));
     EXPECT_FALSE(WritePrivateProfileSection("1", {{"k", "v"}}, File("folder.ini")));
     EXPECT_TRUE(fs::is_directory(File("folder.ini")));
+}
+
+TEST_F(ProfileTest, WriterSeesTheSectionsBehindAByteOrderMark) {
+    WriteFile(File(), "\xEF\xBB\xBF[S]\r\nk=old\r\n");
+    ASSERT_TRUE(WritePrivateProfileString("S", "k", "new", File()));
+    EXPECT_EQ(GetPrivateProfileString("S", "k", "", File()), "new");
+    EXPECT_EQ(ReadFile(File()), "\xEF\xBB\xBF[S]\r\nk=new\r\n");
+    ASSERT_TRUE(WritePrivateProfileSection("S", {{"a", "1"}}, File()));
+    EXPECT_EQ(ReadFile(File()), "\xEF\xBB\xBF[S]\r\na=1\r\n");
+}
+
+TEST_F(ProfileTest, SectionWriteReplacesTheWholeSectionInPlace) {
+    struct Case {
+        const char* name;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"old keys and comments of the section go, other sections stay",
+         "[A]\nx=1\n\n[S]\nold=1\n; note\nk=2\n\n[B]\ny=2\n",
+         "[A]\nx=1\n\n[S]\nk=new\nz=3\n\n[B]\ny=2\n"},
+        {"a repeated section is folded into the first place", "[S]\nold=1\n[B]\ny=2\n[s]\nk=9\n",
+         "[S]\nk=new\nz=3\n[B]\ny=2\n"},
+        {"a new section goes at the end after a blank line", "[A]\nx=1\n",
+         "[A]\nx=1\n\n[S]\nk=new\nz=3\n"},
+        {"a new file", "", "[S]\nk=new\nz=3\n"},
+    };
+    for (const Case& c : cases) {
+        if (*c.before) {
+            WriteFile(File(), c.before);
+        } else {
+            fs::remove(File());
+        }
+        ASSERT_TRUE(WritePrivateProfileSection("S", {{"k", "new"}, {"z", "3"}}, File())) << c.name;
+        EXPECT_EQ(ReadFile(File()), c.after) << c.name;
+        EXPECT_EQ(GetPrivateProfileKeys("S", File()), (std::vector<std::string>{"k", "z"}))
+            << c.name;
+    }
+    // One bad entry refuses the whole section and leaves the file as it was.
+    WriteFile(File(), "[S]\nk=1\n");
+    EXPECT_FALSE(WritePrivateProfileSection("S", {{"k", "2"}, {"a=b", "3"}}, File()));
+    EXPECT_FALSE(WritePrivateProfileSection("S]", {{"k", "2"}}, File()));
+    EXPECT_EQ(ReadFile(File()), "[S]\nk=1\n");
+}
+
+TEST_F(ProfileTest, StaleTemporariesOfTheFileAreRemovedOnTheNextWrite) {
+    WriteFile(File("c.ini"), "[S]\nk=1\n");
+    const fs::path stale = dir.path() / ".c.ini.AbC123";
+    const fs::path fresh = dir.path() / ".c.ini.XyZ789";
+    const fs::path held = dir.path() / ".c.ini.HeLd42";
+    const fs::path otherFile = dir.path() / ".d.ini.AbC123";
+    const fs::path notOurs = dir.path() / ".c.ini.backup1";
+    for (const auto& p : {stale, fresh, held, otherFile, notOurs}) WriteFile(p, "junk");
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+    for (const auto& p : {stale, held, otherFile, notOurs}) fs::last_write_time(p, old);
+    // A writer at work holds its temporary locked.
+    const int writer = ::open(held.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    ASSERT_TRUE(WritePrivateProfileString("S", "k", "2", File("c.ini")));
+    ::close(writer);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh)) << "made a moment ago, it may not be locked yet";
+    EXPECT_TRUE(fs::exists(held));
+    EXPECT_TRUE(fs::exists(otherFile));
+    EXPECT_TRUE(fs::exists(notOurs));
+}
+
+TEST_F(ProfileTest, WriteThatRunsOutOfSpaceKeepsTheOldFileAndLeavesNoTemporary) {
+    WriteFile(File(), "[S]\nk=old\n");
+    // A file-size limit stands in for a full disk: the write fails part way.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const bool written =
+            WritePrivateProfileSection("S", {{"k", std::string(200, 'n')}}, File());
+        ::_exit(written ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failed write said success";
+    EXPECT_EQ(ReadFile(File()), "[S]\nk=old\n");
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(dir.path())) {
+        EXPECT_EQ(e.path().filename(), "t.ini");
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(ProfileTest, NonRegularFilesAreNeitherReadNorReplaced) {
+    const std::string fifo = File("fifo.ini");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Each would wait for a writer on the other end of the FIFO if it opened it.
+    EXPECT_EQ(GetPrivateProfileString("S", "k", "none", fifo), "none");
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", fifo));
+    EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
 TEST(TrimAtNullTest, CutsAtTheFirstNulAndTrims) {

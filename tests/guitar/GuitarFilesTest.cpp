@@ -1,6 +1,7 @@
 // The shipped guitar's pictures agree with its geometry file, and broken guitar files are
 // reported, by the check and by tonevane-data guitar-check.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -148,6 +149,24 @@ TEST(BrokenGuitar, EveryFaultIsReported) {
              WriteBitmap(h.file("ovatML.bmp").string(), 100, 40, 0);
          },
          "ovatL@2x.jpg is not twice the size of \\ovatL.bmp"},
+        {"a FIFO in the picture's place",
+         [](const test::TestHome& h) {
+             std::filesystem::remove(h.file("ovat.bmp"));
+             ::mkfifo(h.file("ovat.bmp").c_str(), 0600);
+         },
+         "is not a regular file"},
+        {"a colour table whose size wraps in 32 bits",
+         [](const test::TestHome& h) {
+             std::filesystem::copy_file(test::Fixture("guitar/colour-count-wraps.bmp"),
+                                        h.file("ovatM.bmp"),
+                                        std::filesystem::copy_options::overwrite_existing);
+         },
+         "the colour table is cut short"},
+        {"a geometry value beyond any picture",
+         [](const test::TestHome& h) {
+             WritePrivateProfileString("Coords", "5", "2000000000", h.file("ovat.INI").string());
+         },
+         "[Coords] 5 is out of range"},
         {"frets out of order",
          [](const test::TestHome& h) {
              WritePrivateProfileString("Frets", "5", "10", h.file("ovat.INI").string());

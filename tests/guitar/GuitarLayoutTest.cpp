@@ -2,9 +2,16 @@
 // fixture guitar small.INI (a 100 x 40 pixel picture: w0 = 1500, h0 = 600 twips).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 
 #include "SmallGuitar.h"
+#include "base/PrivateProfile.h"
+#include "guitar/BitmapFile.h"
 #include "guitar/FretboardLayout.h"
 #include "guitar/GuitarGeometry.h"
 #include "guitar/MarkerTable.h"
@@ -71,6 +78,58 @@ TEST(GuitarGeometry, CheckNamesEveryFaultOfABrokenFile) {
     };
     EXPECT_EQ(problems, expected);
     EXPECT_TRUE(CheckGeometryFile(SmallGuitarFile()).empty());
+}
+
+TEST(GuitarGeometry, HugeValuesAreReportedAndHeldWhereTheLayoutStaysDefined) {
+    test::TempDir dir;
+    const std::string file = (dir.path() / "huge.INI").string();
+    std::ifstream in(SmallGuitarFile());
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(file) << text << "\n[Coords]\n";
+    WritePrivateProfileString("Coords", "5", "2000000000", file);
+    WritePrivateProfileString("Frets", "14", "-99999999999999999999999", file);
+    EXPECT_EQ(GeometryRangeProblems(file),
+              (std::vector<std::string>{
+                  "[Coords] 5 is out of range: 2000000000 (at most 900000 either way)",
+                  "[Frets] 14 is out of range: -99999999999999999999999 (at most 900000 either "
+                  "way)"}));
+    const auto all = CheckGeometryFile(file);
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.front(), GeometryRangeProblems(file).front());
+    EXPECT_TRUE(GeometryRangeProblems(SmallGuitarFile()).empty());
+
+    // Even read unchecked at a wild scale, every length and the layout made of them is defined.
+    const GuitarGeometry g = ReadGeometry(file, 1e12, 3.0);
+    EXPECT_EQ(g.C(5), static_cast<int32_t>(kLargestLayoutLength));
+    LayoutInput layoutIn = SmallGuitarInput(1.0);
+    layoutIn.geometry = g;
+    const FretboardLayout layout = ComputeLayout(layoutIn);
+    EXPECT_NE(layout.markerTop[0][1], 0);
+    EXPECT_EQ(Nearest(1e300), INT32_MAX);
+    EXPECT_EQ(Nearest(-1e300), INT32_MIN);
+    EXPECT_EQ(Nearest(std::nan("")), 0);
+}
+
+TEST(BitmapFile, HostilePicturesAreReportedWithoutReadingPastThem) {
+    test::TempDir dir;
+    const std::string fifo = (dir.path() / "fifo.bmp").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        std::string error;
+    } cases[] = {
+        // A colour count of 0x40000001: four bytes each wrap to 4 in 32 bits.
+        {test::Fixture("guitar/colour-count-wraps.bmp").string(), "the colour table is cut short"},
+        {fifo, "is not a regular file"},
+        {(dir.path() / "absent.bmp").string(), "cannot open"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ReadBitmap(c.path, error)) << c.path;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_FALSE(JpegSize(c.path)) << c.path;
+    }
+    EXPECT_TRUE(BitmapCutShort(cases[0].path));
 }
 
 TEST(FretboardLayout, RightHandedAtScaleOne) {

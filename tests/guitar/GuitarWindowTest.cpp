@@ -2,6 +2,7 @@
 // real mouse events, looked at through its rendered pixels.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QApplication>
 #include <QEventLoop>
 #include <QImage>
@@ -9,9 +10,11 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
+
 #include <cmath>
 #include <fstream>
 
+#include "base/PrivateProfile.h"
 #include "base/ProgramFolder.h"
 #include "base/ScriptedDialogs.h"
 #include "base/StringTable.h"
@@ -483,6 +486,49 @@ TEST_F(GuitarWindowTest, ACutShortBitmapIsReportedInsteadOfPaintedFromWhateverMe
         << dialogs.Calls()[0];
     EXPECT_NE(dialogs.Calls()[0].find("cut short"), std::string::npos) << dialogs.Calls()[0];
     EXPECT_EQ(guitar->size(), QSize(kDesignPictureWidth, kDesignPictureHeight));
+}
+
+TEST_F(GuitarWindowTest, HostileBackgroundPicturesAreReportedAndTheColourShows) {
+    const std::string fifo = (home.path() / "back.bmp").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A colour count whose table size wraps in 32 bits once read past the file by far.
+    for (const std::string& picture :
+         {test::Fixture("guitar/colour-count-wraps.bmp").string(), fifo}) {
+        dialogs.ClearCalls();
+        host.calls.clear();
+        dialogs.AnswerMsgBox(kAnswerOk);
+        GuitarSettings settings;
+        settings.picture = QString::fromStdString(picture);
+        Display(settings);
+        ASSERT_EQ(dialogs.Calls().size(), 1u) << picture << dialogs.CallsText();
+        EXPECT_NE(dialogs.Calls()[0].find("481 was generated"), std::string::npos)
+            << dialogs.Calls()[0];
+        EXPECT_EQ(guitar->grab().toImage().pixelColor(0, 0), QColor(64, 128, 128)) << picture;
+    }
+}
+
+TEST_F(GuitarWindowTest, AGeometryOutOfRangeIsReportedAndTheShippedOneStandsIn) {
+    for (const char* suffix : {".bmp", "L.bmp", "M.bmp", "ML.bmp", ".INI"}) {
+        std::filesystem::copy_file(home.file(std::string("ovat") + suffix),
+                                   home.file(std::string("wild") + suffix));
+    }
+    WritePrivateProfileString("Coords", "5", "2000000000", home.file("wild.INI").string());
+    dialogs.AnswerMsgBox(kAnswerOk);
+    GuitarSettings settings;
+    settings.guitar = QStringLiteral("\\wild");
+    Display(settings);
+    ASSERT_EQ(dialogs.Calls().size(), 1u) << dialogs.CallsText();
+    EXPECT_NE(dialogs.Calls()[0].find("[Coords] 5 is out of range"), std::string::npos)
+        << dialogs.Calls()[0];
+    EXPECT_NE(dialogs.Calls()[0].find("shipped guitar is used instead"), std::string::npos)
+        << dialogs.Calls()[0];
+    for (int j = 0; j <= 14; ++j) {
+        for (int i = 1; i <= 6; ++i) {
+            const QPointF c = guitar->MarkerCentre(j, i);
+            EXPECT_TRUE(QRectF(10, 10, guitar->width() - 20, guitar->height() - 20).contains(c))
+                << j << " " << i;
+        }
+    }
 }
 
 TEST(GuitarSettingsTest, AbsentOrUnusableSettingsGiveTheDefaults) {

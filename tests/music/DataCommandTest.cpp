@@ -1,6 +1,7 @@
 // tonevane-data types, name and check, run as a user runs them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -251,6 +252,90 @@ TEST(DataCommand, CheckReportsTheFaultsOfTheBookTheGuitarAndTheSoundFiles) {
             EXPECT_NE(line.find(c.faultMentions), std::string::npos) << c.what << ": " << line;
         }
         EXPECT_GE(faults, 1) << c.what << "\n" << r.out;
+    }
+}
+
+// Hostile data files: each is reported as a fault of the data (status 1) or read past (a type
+// that cannot be read has no shapes to check), never a signal, a sanitizer report or a run that
+// does not end.
+TEST(DataCommand, HostileDataFilesAreReportedAsFaults) {
+    auto replaceLine = [](const fs::path& file, const std::string& line, const std::string& with) {
+        std::string text = ReadAll(file);
+        const auto at = text.find(line);
+        if (at == std::string::npos) return false;
+        text.replace(at, line.size(), with);
+        std::ofstream(file, std::ios::binary) << text;
+        return true;
+    };
+    struct Case {
+        const char* what;
+        std::function<bool(const test::TestHome&)> spoil;
+        std::vector<std::string> command;
+        std::string reported;
+        int status = 1;
+    };
+    const Case cases[] = {
+        {"a record number beyond any integer",
+         [&](const test::TestHome& h) {
+             return replaceLine(h.file("Chords.INI"), "3=sus4,Sus4,161,4\n",
+                                "3=sus4,Sus4,161,99999999999\n");
+         },
+         {"book-check"},
+         "",
+         0},
+        {"a record number beyond any integer, checked",
+         [&](const test::TestHome& h) {
+             return replaceLine(h.file("Chords.INI"), "3=sus4,Sus4,161,4\n",
+                                "3=sus4,Sus4,161,99999999999\n");
+         },
+         {"check"},
+         "the chord-book record 99999999999"},
+        {"a count no file holds",
+         [&](const test::TestHome& h) {
+             return replaceLine(h.file("Chords.INI"), "Total=41\n", "Total=99999999999\n");
+         },
+         {"check"},
+         "Chords.INI: [Chord Types] keys 41..32766: missing\n"},
+        {"a count no file holds, the book",
+         [&](const test::TestHome& h) {
+             return replaceLine(h.file("Chords.INI"), "Total=41\n", "Total=99999999999\n");
+         },
+         {"book-check"},
+         "",
+         0},
+        {"a FIFO for the texts",
+         [](const test::TestHome& h) {
+             fs::remove(h.file("Strings.txt"));
+             return ::mkfifo(h.file("Strings.txt").c_str(), 0600) == 0;
+         },
+         {"check"},
+         "Strings.txt: not a regular file"},
+        {"a FIFO for the strums",
+         [](const test::TestHome& h) {
+             fs::remove(h.file("CUSTOM.INI"));
+             return ::mkfifo(h.file("CUSTOM.INI").c_str(), 0600) == 0;
+         },
+         {"strum-check"},
+         "the file cannot be read"},
+        {"a FIFO for the chord book",
+         [](const test::TestHome& h) {
+             fs::remove(h.file("chords.dat"));
+             return ::mkfifo(h.file("chords.dat").c_str(), 0600) == 0;
+         },
+         {"book-check"},
+         "chords.dat",
+         1},
+    };
+    for (const Case& c : cases) {
+        test::TestHome home;
+        ASSERT_TRUE(c.spoil(home)) << c.what;
+        std::vector<std::string> args = c.command;
+        const Result r = RunDataCommand(args, home.path().string());
+        EXPECT_EQ(r.status, c.status) << c.what << "\n" << r.out << r.err;
+        EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << c.what << r.err;
+        EXPECT_NE((r.out + r.err).find(c.reported), std::string::npos) << c.what << "\n"
+                                                                       << r.out << r.err;
+        EXPECT_LT(Lines(r.out), 100) << c.what << ": a fault is told once, not line by line";
     }
 }
 

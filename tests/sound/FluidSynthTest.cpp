@@ -68,6 +68,24 @@ TEST(SoundFontTest, ASettingThatNamesNoFileFallsBackToTheKnownSoundFonts) {
     }
 }
 
+TEST(SoundFontTest, AnIgnoredSettingIsNamedOnceWithTheSoundFontUsedInstead) {
+    const std::string used = FindSoundFont("");
+    if (used.empty()) GTEST_SKIP() << "no SoundFont installed";
+    const std::string expected = "tonevane: The setting MIDI/SoundFont names /nonexistent/none.sf2, "
+                                 "which is not a file; the built-in synthesiser uses " +
+                                 used + " instead.\n";
+    FluidSynthOutput synth([] { return std::string("/nonexistent/none.sf2"); });
+    testing::internal::CaptureStderr();
+    synth.Open(kBuiltInSynthDevice);
+    synth.Open(kBuiltInSynthDevice);
+    synth.Close();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(expected), std::string::npos) << said;
+    EXPECT_EQ(said.find(expected), said.rfind(expected)) << "said more than once: " << said;
+    EXPECT_EQ(SoundFontFallbackNotice("", used), "");
+    EXPECT_EQ(SoundFontFallbackNotice(used, used), "");
+}
+
 TEST(DeviceOutputTest, UnknownDevicesFailWithATextAndTheBuiltInOneHasAName) {
     auto output = CreateMidiDeviceOutput(nullptr);
     EXPECT_EQ(output->Open(7), "MIDI device 7 does not exist.");

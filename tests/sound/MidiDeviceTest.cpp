@@ -161,8 +161,9 @@ TEST(LoggingOutputTest, LogsEveryMessageWithItsDueTimeEvenWithoutADevice) {
         log.SendAt(NoteOnMessage(8, 80), MidiClock::now() + std::chrono::milliseconds(500));
         log.RemovePending();
         log.Close();
+        // The log owns the device: asked while it lives, nothing reached the one that failed.
+        EXPECT_TRUE(recording->Messages().empty());
     }
-    EXPECT_TRUE(recording->Messages().empty());
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();

@@ -3,6 +3,7 @@ tonevane_test(sound_tests
         ${CMAKE_CURRENT_LIST_DIR}/SoundTestSupport.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MidiDeviceTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/PlayerTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/SynthClockMapTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MidiDialogTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ModelPlayerTest.cpp
     DEPS tv_sound)

@@ -13,6 +13,7 @@
 #include "frame/MainWindowPort.h"
 #include "guitar/BitmapFile.h"
 #include "guitar/ui/Guitar.h"
+#include "guitar/GuitarSettingValues.h"
 #include "music/NoteNumber.h"
 #include "platform/Surface.h"
 
@@ -31,9 +32,16 @@ QImage LoadOptionalPicture(const QString& path) {
 
 bool LoadPicture(const QString& path, QImage& image) {
     image = QImage();
-    if (!QFileInfo::exists(path)) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
         ErrorClass::ErrorMessage(
             RunError{kErrorFileNotFound, "File not found: " + path.toStdString(), 0});
+        return false;
+    }
+    // A FIFO or device in a picture's place would block the reader for ever.
+    if (!info.isFile()) {
+        ErrorClass::ErrorMessage(RunError{
+            kErrorInvalidPicture, "Invalid picture: " + path.toStdString() + " is not a file", 0});
         return false;
     }
     QImageReader reader(path);
@@ -65,14 +73,10 @@ GuitarSettings GuitarSettings::Read() {
     QSettings store = Store();
     const QString guitar = store.value("Guitar file/Guitar", s.guitar).toString().trimmed();
     if (!guitar.isEmpty()) s.guitar = guitar;
-    bool ok = false;
-    const double scale = store.value("Guitar size/Scale factor", s.scale).toString().toDouble(&ok);
-    // A scale that is not a positive number would give an empty or inverted guitar.
-    if (ok && std::isfinite(scale) && scale > 0 && scale <= 10) s.scale = scale;
-    const int hand = store.value("Guitar size/Left handed", s.hand).toString().toInt(&ok);
-    if (ok && (hand == 1 || hand == -1)) s.hand = static_cast<int16_t>(hand);
-    const qlonglong colour = store.value("Background/Colour", s.colour).toString().toLongLong(&ok);
-    if (ok && colour >= 0 && colour <= 0xFFFFFF) s.colour = static_cast<uint32_t>(colour);
+    auto text = [&](const char* key) { return store.value(key).toString().toStdString(); };
+    s.scale = ScaleSetting(text("Guitar size/Scale factor")).value_or(s.scale);
+    s.hand = HandSetting(text("Guitar size/Left handed")).value_or(s.hand);
+    s.colour = ColourSetting(text("Background/Colour")).value_or(s.colour);
     s.picture = store.value("Background/Picture", QString()).toString();
     return s;
 }
@@ -95,7 +99,25 @@ void GuitarGraphics::SetScreenFactors(const ScreenFactors& screen) {
 QString GuitarGraphics::GeometryFile() const { return ProgramPath(m_settings.guitar + ".INI"); }
 
 void GuitarGraphics::ReadGeometry() {
-    m_geometry = tonevane::ReadGeometry(GeometryFile().toStdString(), m_settings.scale, m_screen.u);
+    std::string file = GeometryFile().toStdString();
+    // Values beyond any picture would put the guitar and its markers off the window: the
+    // shipped guitar's geometry stands in, and the user is told which file failed.
+    const auto problems = GeometryRangeProblems(file);
+    if (!problems.empty()) {
+        const std::string shipped = ProgramPath(GuitarSettings().guitar + ".INI").toStdString();
+        const bool useShipped = shipped != file && GeometryRangeProblems(shipped).empty();
+        // Read again for a new scale or screen, the same file is reported once.
+        if (m_geometryReported != file) {
+            m_geometryReported = file;
+            ErrorClass::ErrorMessage(RunError{
+                kErrorInvalidValue,
+                "Invalid guitar geometry: " + file + ": " + problems.front() +
+                    (useShipped ? ". The geometry of the shipped guitar is used instead." : ""),
+                0});
+        }
+        if (useShipped) file = shipped;
+    }
+    m_geometry = tonevane::ReadGeometry(file, m_settings.scale, m_screen.u);
 }
 
 void GuitarGraphics::SetScaleSize(double s) {
@@ -160,7 +182,8 @@ QString DetailSuffix(const QString& suffix) {
 void GuitarGraphics::LoadGuitarPicture(const QString& suffix) {
     LoadPicture(ProgramPath(m_settings.guitar + suffix), m_picture);
     // The detail picture is optional: used only when it is there and exactly twice the size.
-    m_detail = QImage(ProgramPath(m_settings.guitar + DetailSuffix(suffix)));
+    const QString detail = ProgramPath(m_settings.guitar + DetailSuffix(suffix));
+    m_detail = QFileInfo(detail).isFile() ? QImage(detail) : QImage();
     if (m_picture.isNull() || m_detail.size() != m_picture.size() * 2) m_detail = QImage();
     const QSize size =
         m_picture.isNull() ? QSize(kDesignPictureWidth, kDesignPictureHeight) : m_picture.size();

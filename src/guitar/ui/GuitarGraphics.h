@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <string>
 
 #include "guitar/FretboardLayout.h"
 #include "guitar/GuitarGeometry.h"
@@ -67,6 +68,7 @@ class GuitarGraphics {
     GuitarSettings m_settings;
     ScreenFactors m_screen;
     GuitarGeometry m_geometry;
+    std::string m_geometryReported;  // the geometry file last reported as failing
     FretboardLayout m_layout;
     QImage m_picture;        // ImageSource(0)
     QImage m_overlay;        // ImageSource(1)

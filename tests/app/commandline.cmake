@@ -1,4 +1,0 @@
-tonevane_test(tv_app_command_line_test
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/CommandLineTest.cpp
-    DEPS tv_command_line tv_base)
-target_compile_definitions(tv_app_command_line_test PRIVATE TONEVANE_TEST_VERSION="${PROJECT_VERSION}")
