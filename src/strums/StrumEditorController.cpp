@@ -271,7 +271,8 @@ void StrumEditorController::AddPickClicked() {
     const std::optional<std::string> answer =
         DialogService().InputBox(kNotesPrompt, Text(352), "1");
     if (!answer || Trim(*answer).empty()) return;
-    if (const std::optional<double> n = TypedNumber(*answer)) {
+    // Far outside 1..11 adds nothing, and is never turned into a whole number that overflows.
+    if (const std::optional<double> n = TypedNumber(*answer); n && *n > 0 && *n < 12) {
         const long count = NearestWhole(*n);
         if (count >= 1 && count <= StrumEditorModel::kMostNewPicks) {
             m_newDots = static_cast<int>(count);

@@ -336,7 +336,7 @@ TEST_F(StrumEditor, AddPickAndAddIntervalPutNewItemsInAndSayWhatToDo) {
     editor.AddPickClicked();
     EXPECT_EQ(editor.NewDots(), 2);
     EXPECT_EQ(view.calls.back(), "tutorial " + Text(365));
-    for (const char* answer : {"12", "0", "x"}) {
+    for (const char* answer : {"12", "0", "0.5", "11.6", "x", "1e300", "-1e300", "nan"}) {
         dialogs.AnswerInput(answer);
         editor.AddPickClicked();
         EXPECT_EQ(editor.NewDots(), 2) << answer;
