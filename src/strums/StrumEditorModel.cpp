@@ -237,15 +237,22 @@ EditOutcome StrumEditorModel::MovePick(int index, double position, int string) {
     if (index < 0 || index >= static_cast<int>(m_picks.size())) return outcome;
     EditorPick& pick = m_picks[static_cast<std::size_t>(index)];
     const EditorPick before = pick;
+    const Limits limitsBefore = Measure();
     // Whole units, as the file keeps them, so the dot stands where the player plays it.
     position = std::floor(HeldPosition(position));
     if (string >= 1 && string <= 6) pick.String = string;
-    const bool whole = MoveWithin(before.Position, position, [this, index](double p) {
-        m_picks[static_cast<std::size_t>(index)].Position = p;
-    });
+    auto place = [this, index](double p) { m_picks[static_cast<std::size_t>(index)].Position = p; };
+    const bool whole = MoveWithin(before.Position, position, place);
     const double reached = m_picks[static_cast<std::size_t>(index)].Position;
-    outcome.Readout = whole ? DelayReadout(reached) : GapLimitReadout(reached);
-    if (!whole && Measure().riffPicks > kMostPicksInARiff) outcome.Readout = RiffLimitReadout();
+    outcome.Readout = DelayReadout(reached);
+    if (!whole) {
+        // Say which limit it met where it was dropped.
+        place(position);
+        const bool riffFull =
+            Measure().riffPicks > std::max<long>(kMostPicksInARiff, limitsBefore.riffPicks);
+        place(reached);
+        outcome.Readout = riffFull ? RiffLimitReadout() : GapLimitReadout(reached);
+    }
     outcome.Changed = !(m_picks[static_cast<std::size_t>(index)] == before);
     if (m_selected != EditorItem::Pick) Select(EditorItem::Pick, index);
     SortPicks();

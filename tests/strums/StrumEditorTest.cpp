@@ -364,6 +364,7 @@ TEST_F(StrumEditor, AddPickAndAddIntervalPutNewItemsInAndSayWhatToDo) {
 
 TEST_F(StrumEditor, ARiffTakesNoMorePicksThanAValueHolds) {
     Customise(0);
+    NewStrum("2");
     for (int k = 0; k < kMostPicksInARiff - 6; ++k) {
         dialogs.AnswerInput("1");
         editor.AddPickClicked();
@@ -377,6 +378,15 @@ TEST_F(StrumEditor, ARiffTakesNoMorePicksThanAValueHolds) {
     EXPECT_EQ(editor.NewDots(), 1) << "the black dot waits";
     EXPECT_EQ(renames.Take(), 0);
     EXPECT_NE(editor.Readout().find(std::to_string(kMostPicksInARiff)), std::string::npos);
+
+    // Bar 2's first pick dragged into the full riff stops on the bar, where riff 2 begins.
+    const int first = kMostPicksInARiff;
+    ASSERT_EQ(editor.Model().Picks()[first].Position, 778);
+    editor.DropPick(first, 300, 0);
+    EXPECT_EQ(editor.Model().Picks()[first].Position, 768);
+    EXPECT_EQ(WorkingRecord().Riffs[0].Picks(), kMostPicksInARiff);
+    EXPECT_EQ(WorkingRecord().Riffs[1].Delays.front(), 0);
+    EXPECT_NE(editor.Readout().find("picks in a riff"), std::string::npos) << editor.Readout();
 }
 
 TEST_F(StrumEditor, SaveCustomOfANewStrumAddsItToTheOutlineSelected) {
