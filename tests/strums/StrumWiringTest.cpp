@@ -7,12 +7,15 @@
 #include "app/AppStrumEditor.h"
 #include "app/AppStrumHost.h"
 #include "app/MDIForm1.h"
+#include "base/CommandCodes.h"
 #include "base/Dialogs.h"
 #include "base/ProgramFolder.h"
 #include "base/ScreenScale.h"
 #include "base/ScriptedDialogs.h"
 #include "base/StringTable.h"
 #include "frame/AppContext.h"
+#include "frame/Task.h"
+#include "frame/TaskDispatcher.h"
 #include "guidance/ExpertClass.h"
 #include "guitar/ui/Guitar.h"
 #include "guitar/ui/GuitarGraphics.h"
@@ -166,6 +169,52 @@ TEST_F(StrumPanelInMainWindow, TheEditorsStringsLieOnThePanelsStringLinesAtEvery
         EXPECT_EQ(w.Panel()->SSCommand2->text().toStdString(), Text(200));
         w.Panel()->SSCommand1->click();  // and the panel
     }
+}
+
+// The sequencer as the strum panel and the editor see it: it records what is asked of its window.
+class SequencerStandIn : public Task, public SequencerMembers {
+  public:
+    std::vector<std::string> calls;
+    void Exec() override {}
+    void Initialize() override {}
+    void ContextMoves(TaskControl, int) override {}
+    SequencerMembers* Sequencer() override { return this; }
+    void PositionStrumPicture() override {}
+    int GridColumns() const override { return 8; }
+    int TextRowHeight() const override { return 300; }
+    int ChordRowHeight() const override { return 900; }
+    int RowFromPointer() const override { return 0; }
+    int ColumnFromPointer() const override { return 0; }
+    int ColumnWidth(int) const override { return 1000; }
+    bool Enabled() const override { return true; }
+    void SetEnabled(bool) override {}
+    void ZOrder(int) override {}
+    int WindowState() const override { return m_state; }
+    void SetWindowState(int state) override {
+        m_state = state;
+        calls.push_back("window state " + std::to_string(state));
+    }
+    void SetMousePointer(int) override {}
+    int Height() const override { return 3000; }
+
+  private:
+    int m_state = 0;
+};
+
+TEST_F(StrumPanelInMainWindow, InTheSequencerTheEditorMinimisesTheSequencerWindow) {
+    auto sequencer = std::make_shared<SequencerStandIn>();
+    TaskDispatcher& dispatcher = ctx.Dispatcher();
+    dispatcher.RegisterTaskFactory(kTaskSequencer, [sequencer] { return sequencer; });
+    dispatcher.PendingCommand = kCodeEnterTask;
+    dispatcher.RunSequencerTask();
+    ctx.Get<SequenceClass>().Active = -1;
+    wiring->OpenPanel();
+    emit wiring->Panel()->Combo2->activated(StrumPanelController::kPractise);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wiring->Editor().Window()->isVisible());
+    wiring->Panel()->SSCommand1->click();  // Cancel Practice
+    EXPECT_EQ(sequencer->calls, (std::vector<std::string>{"window state 1", "window state 0"}));
+    ctx.Get<SequenceClass>().Active = 0;
 }
 
 // The real guitar in the client area beside the opened panel: a chord high on the neck moves the
