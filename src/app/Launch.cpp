@@ -35,18 +35,10 @@ Program::Options StartOptions(const CommandLine& line) {
     return options;
 }
 
-std::string ChordFilesNotYetMessage(const std::string& file) {
-    return "This version of Tonevane cannot open chord files yet, so " + file + " was not opened.";
-}
-
 void AfterStartUp(Program& program, const CommandLine& line) {
     if (line.file.empty()) return;
-    // ---- Opening a chord file from the command line ----
-    // Until chord files can be opened, the user is told so instead of seeing nothing happen.
-    // Once they can, this opens line.file the way File > Open does, without its file dialog.
-    (void)program;
-    DialogService().MsgBox(ChordFilesNotYetMessage(line.file), kMsgExclamation, "Tonevane");
-    // ---- end ----
+    // The way File > Open opens it, without its file dialog; nothing is stored yet to offer.
+    program.OpenChordFile(line.file);
 }
 
 }  // namespace tonevane

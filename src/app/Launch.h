@@ -17,7 +17,4 @@ Program::Options StartOptions(const CommandLine& line);
 // After start-up, with the event loop running: opens the chord file the command line names.
 void AfterStartUp(Program& program, const CommandLine& line);
 
-// The message shown when a chord file given on the command line cannot be opened yet.
-std::string ChordFilesNotYetMessage(const std::string& file);
-
 }  // namespace tonevane

@@ -157,6 +157,12 @@ void MDIForm1::BuildMenus() {
     QMenuBar* bar = menuBar();
     FileM = bar->addMenu("");
     for (int i = 0; i < 3; ++i) FileChoice[i] = FileM->addAction("");
+    FileChoice[0]->setShortcut(QKeySequence::Open);
+    FileChoice[1]->setShortcut(QKeySequence::Save);
+    FileChoice[2]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    ExportMidi = FileM->addAction("Export &MIDI...");
+    ExportMidi->setObjectName("ExportMidi");
+    ExportMidi->setEnabled(false);  // like Save: only while chords are stored
     FileM->addSeparator();
     for (int i = 0; i < 2; ++i) PrintChoice[i] = FileM->addAction("");
     FileM->addSeparator();
@@ -206,6 +212,8 @@ void MDIForm1::BuildMenus() {
     HelpHowTo = TonevaneHelp->addAction("");
     TonevaneHelp->addSeparator();
     Lessons = TonevaneHelp->addAction("");
+    Demonstration = TonevaneHelp->addAction(tr("&Demonstration"));
+    Demonstration->setObjectName("Demonstration");
     TonevaneHelp->addSeparator();
     HelpAbout = TonevaneHelp->addAction("");
 }
@@ -388,6 +396,9 @@ void MDIForm1::Connect() {
             m_ctx.Dispatcher().PendingCommand = kCodeNone;
             if (m_hooks.fileChoice) m_hooks.fileChoice(i);
         });
+    connect(ExportMidi, &QAction::triggered, this, [this] {
+        if (m_hooks.exportMidi) m_hooks.exportMidi();
+    });
     connect(PrintChoice[0], &QAction::triggered, this, [this] {
         m_ctx.Dispatcher().OutputCopyMode = kCopyPrinting;
         if (m_hooks.print) m_hooks.print();
@@ -450,6 +461,9 @@ void MDIForm1::Connect() {
     help(HelpSearch, 2);
     help(HelpHowTo, 3);
     help(HelpAbout, 4);
+    connect(Demonstration, &QAction::triggered, this, [this] {
+        if (m_hooks.demonstration) m_hooks.demonstration();
+    });
     connect(Lessons, &QAction::triggered, this, [this] {
         m_ctx.Dispatcher().PendingCommand = kCodeNone;
         if (m_hooks.lessons)
@@ -846,10 +860,24 @@ void MDIForm1::changeEvent(QEvent* event) {
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
-    // Closing cannot be cancelled: the save offer has its say, then the program ends.
+    if (!m_closed && m_hooks.mayClose && !m_hooks.mayClose()) {
+        event->ignore();
+        return;
+    }
+    // The save offer has its say; only a user who declines to close without saving stays.
     if (!m_closed) {
+        if (m_closing) {
+            event->ignore();
+            return;
+        }
+        m_closing = true;
+        const bool close = !m_hooks.closing || m_hooks.closing();
+        m_closing = false;
+        if (!close) {
+            event->ignore();
+            return;
+        }
         m_closed = true;
-        if (m_hooks.closing) m_hooks.closing();
     }
     event->accept();
 }
@@ -976,6 +1004,7 @@ void MDIForm1::EnableFileChoice(bool on) {
     const bool stored = m_ctx.Get<ChordObject>().Count() > 0;
     FileChoice[1]->setEnabled(on && stored);
     FileChoice[2]->setEnabled(on && stored);
+    ExportMidi->setEnabled(on && stored);
     HoldUnwiredCommands();
 }
 
@@ -996,6 +1025,8 @@ void MDIForm1::HoldUnwiredCommands() {
     hold(PrintChoice[1], bool(m_hooks.printerSetup));
     hold(CopyM, bool(m_hooks.copyScreen));
     hold(Lessons, m_hooks.lessons || m_hooks.fileChoice);
+    hold(Demonstration, bool(m_hooks.demonstration));
+    hold(ExportMidi, bool(m_hooks.exportMidi));
     hold(BackMenu, bool(m_hooks.guitarDialog));
     hold(Command3D3, bool(m_hooks.guitarDialog));
 }

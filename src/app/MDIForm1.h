@@ -36,6 +36,7 @@ struct MainWindowHooks {
     std::function<void(int context)> helpContext;  // F1 with the current help context
     std::function<void(int)> fileChoice;           // 0 Open, 1 Save, 2 Save As
     std::function<void()> lessons;
+    std::function<void()> exportMidi;  // File > Export MIDI
     std::function<void()> print;
     std::function<void()> printerSetup;
     std::function<void()> copyScreen;
@@ -53,7 +54,12 @@ struct MainWindowHooks {
     std::function<void()> chordSelector;  // show the chord selector
     std::function<void(bool minimised)> minimised;
     std::function<void()> unloadAbout;
-    std::function<void()> closing;           // save offer, MIDI closed
+    // The save offer and the MIDI device closed; false when the user chose not to close.
+    std::function<bool()> closing;
+    // Asked first when the window is to close; false holds it open for now (the demonstration
+    // winds down and closes the window itself).
+    std::function<bool()> mayClose;
+    std::function<void()> demonstration;  // Help > Demonstration
     std::function<void()> cancelChordNotes;  // the fretboard's CancelChordNotes
     std::function<void()> positionGuitar;    // GUIClass.PositionGuitar
     std::function<void()> clientResized;     // the client area changed size
@@ -114,6 +120,7 @@ class MDIForm1 : public QMainWindow,
     QMenu *FileM, *EditM, *KeyList, *ChordNames, *MajorClass, *MinorClass, *AugmentedClass, *TaskM,
         *PlayM, *Setup, *TonevaneHelp;
     std::array<QAction*, 3> FileChoice{};
+    QAction* ExportMidi = nullptr;
     std::array<QAction*, 2> PrintChoice{};
     QAction *ExitChoice, *CopyM, *Copy2M, *PasteM, *DeleteAllM, *DeleteM, *RestartM, *StoreM;
     std::array<QAction*, 12> key{};
@@ -121,7 +128,7 @@ class MDIForm1 : public QMainWindow,
     std::array<QAction*, 1> Diminished{};
     std::array<QAction*, 5> TaskMenu{};
     QAction *StrumM, *SoundMenu, *MIDIMenu, *StrumMenu, *TuningMenu, *BackMenu;
-    QAction *HelpContents, *HelpSearch, *HelpHowTo, *HelpAbout, *Lessons;
+    QAction *HelpContents, *HelpSearch, *HelpHowTo, *HelpAbout, *Lessons, *Demonstration;
 
     // --- operations ---
     // MainWindowPort (WriteNotes is also the chord store's listener call)
@@ -249,6 +256,7 @@ class MDIForm1 : public QMainWindow,
     bool m_tunerShown = false;
     bool m_busy = false;
     bool m_closed = false;
+    bool m_closing = false;
     int m_helpContext = 0;
     // The fretboard's own help context (set with the main window's unless the sequencer runs).
     int m_fretboardHelpContext = 0;

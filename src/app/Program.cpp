@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -24,8 +25,12 @@
 #include "frame/ui/Helper.h"
 #include "guidance/ControlTips.h"
 #include "guidance/ExpertClass.h"
+#include "app/AppChordFile.h"
 #include "guitar/FretboardModel.h"
 #include "guitar/ui/Guitar.h"
+#include "app/DemoTour.h"
+#include "guitar/BackdropChoices.h"
+#include "guitar/ui/Backdrop.h"
 #include "guitar/ui/GuitarGraphics.h"
 #include "guitar/ui/TunerPanel.h"
 #include "music/ChordFiler.h"
@@ -255,6 +260,12 @@ void Program::Build() {
     m_namer = std::make_unique<AnonChordsNamer>(ctx, m_form.get());
     m_tasks->Env().SetNamingDialog(m_namer.get());
     m_selector = std::make_unique<ChordSelector>(ctx, *m_form, m_form.get());
+    m_chordFile = std::make_unique<AppChordFile>(ctx, *m_tuner, *m_strums, m_tasks->Env(),
+                                                 [this] { UpdateTitle(); });
+    m_tasks->Env().SaveChordFile = [this] { m_chordFile->Save(); };
+    m_demo = std::make_unique<DemoTour>(
+        ctx, DemoTour::Parts{m_form.get(), m_guitar, m_standards, m_strip, m_selector.get()},
+        m_options.tourTimeScale);
     WireHooks();
 }
 
@@ -270,7 +281,10 @@ void Program::WireHooks() {
         m_ctx.Get<MCI>().PlayNote(chords.Note(string), on);
     };
     h.unloadAbout = [this] { m_helper->UnloadAbout(); };
-    h.closing = [this] { Closing(); };
+    h.closing = [this] { return Closing(); };
+    h.fileChoice = [this](int choice) { m_chordFile->FileChoice(choice); };
+    h.lessons = [this] { m_chordFile->Lessons(); };
+    h.exportMidi = [this] { m_chordFile->ExportMidi(); };
     h.cancelChordNotes = [this] { m_ctx.Get<FretboardModel>().CancelChordNotes(); };
     h.positionGuitar = [this] { PlaceGuitar(); };
     h.clientResized = [this] {
@@ -298,7 +312,64 @@ void Program::WireHooks() {
         }
         m_sound->dialog->Open(m_form->ClientArea);
     };
+    h.guitarDialog = [this] { OpenGuitarDialog(); };
+    h.demonstration = [this] { m_demo->RunAgain(); };
+    h.mayClose = [this] { return m_demo->MayClose(); };
+    // The tour stores chords of its own, so it is offered again only while none are stored.
+    QObject::connect(m_form->TonevaneHelp, &QMenu::aboutToShow, m_form.get(), [this] {
+        m_form->Demonstration->setEnabled(m_ctx.Dispatcher().Ready && !m_demo->Running() &&
+                                          m_ctx.Get<ChordObject>().Count() == 0);
+    });
     m_form->HoldUnwiredCommands();
+}
+
+void Program::OpenGuitarDialog() {
+    if (m_backdrop) {
+        m_backdrop->raise();
+        m_backdrop->activateWindow();
+        return;
+    }
+    MCI& mci = m_ctx.Get<MCI>();
+    if (mci.MIDIToggle) mci.StartStopStrum();
+    m_guitar->setEnabled(false);
+
+    const GuitarSettings settings = GuitarSettings::Read();
+    GuitarLook look;
+    look.picture = settings.picture.toStdString();
+    look.colour = settings.colour;
+    look.scale = settings.scale;
+    look.hand = settings.hand;
+    BackdropActions actions;
+    actions.storedChords = [this] { return static_cast<int>(m_ctx.Get<ChordObject>().Count()); };
+    actions.apply = [this](const GuitarLook& chosen, const BackdropChanges& changes) {
+        ApplyGuitarLook(chosen, changes);
+    };
+    actions.showTip = [this](int tip, int tutorial) { m_sound->ShowTip(tip, tutorial); };
+    actions.closed = [this] {
+        // Standard chords shows its shapes on a fretboard the user does not click.
+        if (m_guitar) m_guitar->setEnabled(m_ctx.Dispatcher().CurrentTaskNumber != kTaskStandard);
+    };
+    QPixmap face(m_form->Command3D3->size() * m_form->devicePixelRatioF());
+    face.setDevicePixelRatio(m_form->devicePixelRatioF());
+    face.fill(Qt::transparent);
+    m_form->Command3D3->render(&face);
+    m_backdrop = new Backdrop(look, settings.guitar, std::move(actions), m_form.get(), face);
+    const QWidget* client = m_form->ClientArea;
+    m_backdrop->Open(QRect(client->mapToGlobal(QPoint(0, 0)), client->size()));
+}
+
+// Saves what changed, in the dialog's order, then builds the guitar again from the settings.
+void Program::ApplyGuitarLook(const GuitarLook& chosen, const BackdropChanges& changes) {
+    ShowTutorial(41);
+    QCoreApplication::processEvents();
+    {
+        GuitarGraphics graphics(*m_guitar);
+        if (changes.picture) graphics.SetBackPicture(QString::fromStdString(chosen.picture));
+        if (changes.colour) graphics.SetBackColour(chosen.colour);
+        if (changes.scale) graphics.SetScaleSize(chosen.scale);
+        if (changes.hand) graphics.SetOrientation(chosen.hand);
+    }
+    BuildGuitar();
 }
 
 void Program::Start() {
@@ -326,7 +397,10 @@ void ReportUnexpectedError(const std::exception& e) {
     ErrorClass::ErrorMessage(error);
 }
 
-void Program::Closing() {
+void Program::OpenChordFile(const std::string& path) { m_chordFile->Open(path); }
+
+bool Program::Closing() {
+    if (!m_chordFile->Closing()) return false;
     if (auto* mci = m_ctx.Find<MCI>()) {
         if (mci->MIDIToggle) mci->StartStopStrum();
         MIDIFiler(*mci, m_sound->settings).CloseMIDI();
@@ -334,6 +408,7 @@ void Program::Closing() {
     m_helper->UnloadAbout();
     if (m_helper->Help()) m_helper->Help()->close();
     m_selector->hide();
+    return true;
 }
 
 // --- DispatcherHost ---
@@ -366,7 +441,10 @@ int Program::StoredChordCount() const {
     return chords ? chords->Count() : 0;
 }
 void Program::UnloadSequencer() {}
-void Program::ReleaseDemonstration() { m_ctx.Dispatcher().DemoFlag = false; }
+void Program::ReleaseDemonstration() {
+    m_ctx.Dispatcher().DemoFlag = false;
+    if (m_demo) m_demo->Release();
+}
 
 // --- StarterHost ---
 
@@ -507,9 +585,14 @@ bool Program::AskDemonstration() {
 
 void Program::StartDemonstration() {
     m_ctx.Dispatcher().DemoFlag = true;
-    if (m_demonstrationTour) m_demonstrationTour();
-    // The tour has ended when it returns (or there is none to run).
-    ReleaseDemonstration();
+    if (m_demonstrationTour) {
+        // A tour of the caller's own (tests) has ended when it returns.
+        m_demonstrationTour();
+        ReleaseDemonstration();
+        return;
+    }
+    // The button over the fretboard; the tour runs when it is released.
+    m_demo->Offer();
 }
 
 void Program::EnableAfterStart() {

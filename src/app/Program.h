@@ -22,9 +22,14 @@ class StandardChordPanel;
 class ChordStripWidget;
 class ChordSelector;
 class AnonChordsNamer;
+class Backdrop;
+class DemoTour;
 class ProgramSound;
+struct BackdropChanges;
+struct GuitarLook;
 class StrumPanelWiring;
 class TunerWiring;
+class AppChordFile;
 
 class Program : public DispatcherHost, public StarterHost, public ChordTaskWindows {
   public:
@@ -32,6 +37,7 @@ class Program : public DispatcherHost, public StarterHost, public ChordTaskWindo
         bool openMidi = true;        // open the MIDI device at start-up
         bool askDemo = true;         // ask the demonstration question
         bool installDialogs = true;  // use the Qt dialogs (tests install scripted ones)
+        double tourTimeScale = 1.0;  // the demonstration's own pauses (tests run it faster)
     };
     Program();
     explicit Program(const Options& options);
@@ -39,6 +45,8 @@ class Program : public DispatcherHost, public StarterHost, public ChordTaskWindo
 
     // Main: the splash, the start-up sequence, the window handed to the user.
     void Start();
+    // Opens a chord file as File > Open does once a file is chosen.
+    void OpenChordFile(const std::string& path);
 
     AppContext& Context() { return m_ctx; }
     MDIForm1& Form() { return *m_form; }
@@ -110,7 +118,11 @@ class Program : public DispatcherHost, public StarterHost, public ChordTaskWindo
   private:
     void Build();
     void WireHooks();
-    void Closing();
+    // False when the user chose to stay rather than close without saving.
+    bool Closing();
+    void OpenGuitarDialog();
+    void ApplyGuitarLook(const GuitarLook& chosen, const BackdropChanges& changes);
+
 
     Options m_options;
     AppContext m_ctx;
@@ -126,7 +138,11 @@ class Program : public DispatcherHost, public StarterHost, public ChordTaskWindo
     std::unique_ptr<ProgramSound> m_sound;
     std::unique_ptr<StrumPanelWiring> m_strums;
     std::unique_ptr<TunerWiring> m_tuner;
+    std::unique_ptr<AppChordFile> m_chordFile;
     std::function<void()> m_demonstrationTour;
+    QPointer<Backdrop> m_backdrop;
+    // Last, so it goes first: the tour's marker and button live on the windows above.
+    std::unique_ptr<DemoTour> m_demo;
 };
 
 // Shows a fault that escaped an event handler or a start-up step in the error box.

@@ -133,6 +133,7 @@ std::optional<std::string> ScriptedDialogs::InputBox(const std::string& prompt,
 std::optional<std::string> ScriptedDialogs::OpenFile(const FileDialogRequest& request) {
     std::string call = "OpenFile " + Quoted(request.title) + " " + Quoted(request.filter) +
                        " flags=" + std::to_string(request.flags);
+    if (!request.initialDir.empty()) call += " dir=" + Quoted(request.initialDir);
     return TextAnswer("OpenFile", call);
 }
 

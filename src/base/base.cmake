@@ -12,4 +12,5 @@ tonevane_core_library(tv_base
         ${CMAKE_CURRENT_LIST_DIR}/Dialogs.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ScriptedDialogs.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ErrorClass.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/LineText.cpp
 )

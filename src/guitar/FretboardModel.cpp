@@ -41,6 +41,7 @@ bool FretboardModel::IgnoredInTask() const {
 }
 
 void FretboardModel::ApplyLayout(const FretboardLayout& layout) {
+    const int32_t oldAbsent = -m_shapeWidth;
     m_layout = layout;
     m_orientation = layout.orientation;
     m_shapeWidth = layout.shapeWidth;
@@ -62,7 +63,24 @@ void FretboardModel::ApplyLayout(const FretboardLayout& layout) {
     m_capoBar = {layout.capoBar.left, layout.capoBar.top, layout.capoBar.width,
                  layout.capoBar.height};
     m_capoBar.left = layout.CapoLeft(std::clamp<int>(m_capo, 0, 14));
+    MovePositionsToLayout(oldAbsent);
     Notify();
+}
+
+// A new guitar size or hand moves the markers, and the hit test must follow them: present
+// positions take the new places, absent ones stay absent at the new marker size (an old -d
+// would reach into the window once the markers grow). Absent entries are exactly -d; a zoomed
+// picture can put real markers at other values below 1.
+void FretboardModel::MovePositionsToLayout(int32_t oldAbsent) {
+    const int32_t absent = -m_shapeWidth;
+    for (int j = 0; j <= 14; ++j) {
+        const bool columnPresent = m_positions.Get(j, 0) != oldAbsent;
+        m_positions.Set(j, 0, columnPresent ? m_layout.columnLeft[j] : absent);
+        for (int i = 1; i <= 6; ++i) {
+            const bool present = m_positions.Get(j, i) != oldAbsent;
+            m_positions.Set(j, i, present ? m_layout.markerTop[j][i] : absent);
+        }
+    }
 }
 
 void FretboardModel::SetCapoFretPosition(int16_t capo) {

@@ -57,7 +57,7 @@ class FretboardModel {
     int32_t VerticalAdjust() const { return m_verticalAdjust; }
     int32_t NutPosition() const { return m_nutPosition; }
     // Sizes and places markers 0..89, the capo bar, the letters and the pegs from a layout, and
-    // takes its layout values. Marker looks and the positions table are left as they are.
+    // takes its layout values. Marker looks stay as they are; the positions table follows the markers.
     void ApplyLayout(const FretboardLayout& layout);
     const FretboardLayout& Layout() const { return m_layout; }
 
@@ -123,6 +123,7 @@ class FretboardModel {
   private:
     bool IgnoredInTask() const;
     void Notify();
+    void MovePositionsToLayout(int32_t oldAbsent);
     // The positions SeeChordNotes places and CancelChordNotes clears, with their chord note k.
     template <typename Visit>
     void WalkChordNotePositions(Visit visit) const;

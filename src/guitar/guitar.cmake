@@ -8,6 +8,7 @@ tonevane_core_library(tv_guitar
         ${CMAKE_CURRENT_LIST_DIR}/FretboardModel.cpp
         ${CMAKE_CURRENT_LIST_DIR}/BitmapFile.cpp
         ${CMAKE_CURRENT_LIST_DIR}/GuitarCheck.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/BackdropChoices.cpp
         ${CMAKE_CURRENT_LIST_DIR}/GuitarSettingValues.cpp
     DEPS tv_music tv_base)
 
@@ -16,4 +17,5 @@ tonevane_qt_library(tv_guitar_ui
         ${CMAKE_CURRENT_LIST_DIR}/ui/Guitar.h
         ${CMAKE_CURRENT_LIST_DIR}/ui/Guitar.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ui/GuitarGraphics.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ui/Backdrop.cpp
     DEPS tv_guitar tv_frame tv_platform)

@@ -5,6 +5,7 @@
 
 #include "base/AsciiText.h"
 #include "base/CommandCodes.h"
+#include "base/LineText.h"
 #include "base/StringTable.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObjectListener.h"
@@ -332,6 +333,72 @@ void ChordObject::CheckRootMenu(std::int16_t n) {
     if (m_listener) m_listener->CheckRootMenuItem(m_tickedRoot - 1, false);
     m_tickedRoot = n;
     if (m_listener) m_listener->CheckRootMenuItem(n - 1, true);
+}
+
+}  // namespace tonevane
+
+namespace tonevane {
+
+namespace {
+// The widest values a record can hold: a played note plus the fret and capo stays a MIDI key,
+// and the finger keeps the chord book's bits as they were read.
+constexpr int kHighestRecordNote = 127 - kMidiKeyOffset;
+constexpr int kHighestFingerBits = 127;
+constexpr int kHighestDegree = 12;
+}  // namespace
+
+void ChordObject::Save(LineWriter& out) const {
+    out.Integer(LastChord);
+    out.Integer(ChordCount);
+    for (int n = 1; n <= LastChord && n <= kStoredSlots; ++n) {
+        const ChordRecord& record = m_records[static_cast<std::size_t>(n)];
+        out.Integer(record.Root);
+        out.Text(ChordRecord::FixedName(record.Name));
+        for (int s = 1; s <= kStringCount; ++s) {
+            out.Integer(record.Note[s]);
+            out.Integer(record.Fret[s]);
+            out.Integer(record.Interval[s]);
+            out.Integer(record.Finger[s]);
+            out.Integer(record.Mute[s]);
+        }
+    }
+}
+
+StoredChordSection ChordObject::Retrieve(LineReader& in) {
+    StoredChordSection section;
+    section.LastChord = static_cast<std::int16_t>(in.Integer(0, kStoredSlots, "highest chord slot"));
+    in.Integer(0, kStoredSlots, "number of stored chords");
+    for (int n = 1; n <= section.LastChord; ++n) {
+        ChordRecord& record = section.Records[static_cast<std::size_t>(n)];
+        const std::string slot = " of chord " + std::to_string(n);
+        record.Root = static_cast<std::int16_t>(in.Integer(0, 12, "root" + slot));
+        const int rootLine = in.Line();
+        record.Name = ChordRecord::FixedName(OneLine(in.Text("name" + slot)));
+        if (!record.IsEmpty() && record.Root < 1) {
+            throw LineError(rootLine, "the root" + slot + " 0 is not within 1..12");
+        }
+        for (int s = 1; s <= kStringCount; ++s) {
+            const std::string where = slot + ", string " + std::to_string(s);
+            record.Note[s] = static_cast<std::int16_t>(in.Integer(0, kHighestRecordNote, "note" + where));
+            record.Fret[s] = static_cast<std::int16_t>(in.Integer(0, kHighestFret, "fret" + where));
+            record.Interval[s] =
+                static_cast<std::int16_t>(in.Integer(0, kHighestDegree, "degree" + where));
+            record.Finger[s] =
+                static_cast<std::int16_t>(in.Integer(0, kHighestFingerBits, "finger" + where));
+            record.Mute[s] = static_cast<std::int16_t>(in.Integer(kStringMuted, kStringPlayed, "state" + where));
+        }
+        if (!record.IsEmpty()) ++section.ChordCount;
+    }
+    return section;
+}
+
+StoredChordSection ChordObject::Stored() const {
+    StoredChordSection section;
+    section.LastChord = LastChord;
+    section.ChordCount = ChordCount;
+    section.Records = m_records;
+    section.Records[0] = ChordRecord{};
+    return section;
 }
 
 }  // namespace tonevane

@@ -14,6 +14,16 @@ namespace tonevane {
 class ChordFiler;
 class ChordObjectListener;
 class CurrentCell;
+class LineReader;
+class LineWriter;
+
+// The stored chords as a chord file holds them: slots 1..LastChord (slot 0 unused).
+struct StoredChordSection {
+    std::int16_t LastChord = 0;
+    std::int16_t ChordCount = 0;
+    std::array<ChordRecord, 17> Records{};
+    bool operator==(const StoredChordSection&) const = default;
+};
 
 class ChordObject {
   public:
@@ -89,6 +99,13 @@ class ChordObject {
 
     // Fills the degree list from slot on with the 1-based positions of the set bits of mask.
     void SplitIntervalMask(int position, int slot, int mask);
+
+    // The stored-chord section of a chord file: LastChord, ChordCount, then 32 lines a slot.
+    void Save(LineWriter& out) const;
+    // Reads and checks a section (roots, states, frets, names); the count comes from the named
+    // slots, whatever the file says. Throws LineError; this object is not touched.
+    static StoredChordSection Retrieve(LineReader& in);
+    StoredChordSection Stored() const;
 
     // Direct access for the chord file, the diagrams and the player. n is 0..16.
     ChordRecord& Record(int n);

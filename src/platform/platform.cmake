@@ -9,4 +9,5 @@ tonevane_qt_library(tv_platform
         ${CMAKE_CURRENT_LIST_DIR}/RibbonButton.cpp
         ${CMAKE_CURRENT_LIST_DIR}/Panel3D.cpp
         ${CMAKE_CURRENT_LIST_DIR}/Artwork.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/DialogLayout.cpp
     DEPS tv_base Qt6::PrintSupport)

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/LineText.h"
 #include "base/StringTable.h"
 
 namespace tonevane {
@@ -80,6 +81,53 @@ void SequenceClass::RemoveChord(std::int16_t slot) {
 
 std::string SequenceClass::Title(const std::string& tuningDescription) const {
     return "TONEVANE - " + SongName + " - " + tuningDescription;
+}
+
+}  // namespace tonevane
+
+namespace tonevane {
+
+namespace {
+constexpr int kHighestSlot = 16;
+constexpr int kHighestCellValue = 32767;
+}  // namespace
+
+void SequenceClass::Save(LineWriter& out) const {
+    out.Integer(Last);
+    for (int c = 0; c <= Last; ++c) {
+        const SequenceCell cell =
+            c < static_cast<int>(m_cells.size()) ? m_cells[static_cast<std::size_t>(c)] : SequenceCell{};
+        out.Integer(cell.ChordNumber);
+        out.Integer(cell.StrumChoice);
+        out.Integer(cell.Limit);
+    }
+}
+
+SequenceSection SequenceClass::Retrieve(LineReader& in, int mostCells) {
+    SequenceSection section;
+    section.Last = static_cast<std::int16_t>(in.Integer(0, mostCells, "number of cells"));
+    section.FirstLine = in.Line();
+    section.Cells.reserve(static_cast<std::size_t>(section.Last) + 1);
+    for (int c = 0; c <= section.Last; ++c) {
+        const std::string where = " of cell " + std::to_string(c);
+        SequenceCell cell;
+        cell.ChordNumber = static_cast<std::int16_t>(in.Integer(0, kHighestSlot, "chord" + where));
+        cell.StrumChoice =
+            static_cast<std::int16_t>(in.Integer(0, kHighestCellValue, "strum" + where));
+        cell.Limit = static_cast<std::int16_t>(in.Integer(0, kHighestCellValue, "last pick" + where));
+        section.Cells.push_back(cell);
+    }
+    return section;
+}
+
+void SequenceClass::Restore(const SequenceSection& section) {
+    m_cells.clear();
+    Last = section.Last;
+    SetPointer(Last);
+    SetPointer(0);
+    for (std::size_t c = 0; c < section.Cells.size() && c < m_cells.size(); ++c) {
+        m_cells[c] = section.Cells[c];
+    }
 }
 
 }  // namespace tonevane

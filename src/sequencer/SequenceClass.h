@@ -19,6 +19,17 @@ struct SequenceCell {
     bool operator==(const SequenceCell&) const = default;
 };
 
+class LineReader;
+class LineWriter;
+
+// The sequence as a chord file holds it: cells 0..Last.
+struct SequenceSection {
+    std::int16_t Last = 0;
+    std::vector<SequenceCell> Cells;  // Last + 1 cells
+    int FirstLine = 0;                // the line of Last in the file, so later checks can name one
+    bool operator==(const SequenceSection&) const = default;
+};
+
 class SequenceClass : public CurrentCell {
   public:
     // Makes record n of the chord store current (ChordObject::Selection = n).
@@ -59,6 +70,14 @@ class SequenceClass : public CurrentCell {
 
     // "TONEVANE - " + SongName + " - " + tuningDescription, the main window's title.
     std::string Title(const std::string& tuningDescription) const;
+
+    // The sequence section of a chord file: Last, then three lines a cell for cells 0..Last.
+    void Save(LineWriter& out) const;
+    // Reads and checks a section with at most mostCells cells after the free one. Throws
+    // LineError; this object is not touched.
+    static SequenceSection Retrieve(LineReader& in, int mostCells);
+    // Takes a section read before: Pointer goes to Last (growing the cells), then to 0.
+    void Restore(const SequenceSection& section);
 
     // Cells 0.. as they stand; the array only grows, cells beyond Last may be stale.
     const std::vector<SequenceCell>& Cells() const { return m_cells; }

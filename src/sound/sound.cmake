@@ -14,6 +14,8 @@ tonevane_core_library(tv_sound
         ${CMAKE_CURRENT_LIST_DIR}/InstrumentOutline.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MidiDialogController.cpp
         ${CMAKE_CURRENT_LIST_DIR}/DialogMidiErrorReporter.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/StandardMidiFile.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/SequenceExport.cpp
     DEPS tv_base tv_music tv_sequence tv_strums)
 
 # The real outputs: FluidSynth in the process and the ALSA sequencer.

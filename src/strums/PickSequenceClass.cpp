@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/LineText.h"
+#include "sequencer/SequenceClass.h"
 #include "strums/StrumOutline.h"
 
 namespace tonevane {
@@ -182,6 +184,82 @@ void PickSequenceClass::Restore(std::vector<StrumPick> picks, std::vector<StrumE
 
 void PickSequenceClass::MarkInUse(int entry, bool inUse) {
     if (entry >= 0 && entry < static_cast<int>(m_entries.size())) m_entries[entry].InUse = inUse;
+}
+
+}  // namespace tonevane
+
+namespace tonevane {
+
+namespace {
+// Far beyond any strum set a person makes, but a file cannot make the program hold more.
+constexpr int kMostPicks = 1000000;
+// Delays are scaled by attack and tempo, so a pick's wait can stretch well past its 999 units.
+constexpr double kLongestDelay = 1e7;
+constexpr int kSlowestTempo = 2;
+constexpr int kFastestTempo = 64;
+}  // namespace
+
+void PickSequenceClass::Save(LineWriter& out, int tempoScroll,
+                             const std::vector<SequenceCell>& cells, int lastCell,
+                             const StrumOutline& outline) {
+    std::vector<int> written;
+    for (int e = 0; e < static_cast<int>(m_entries.size()); ++e) {
+        bool used = false;
+        for (int c = 1; c <= lastCell && c < static_cast<int>(cells.size()); ++c) {
+            if (cells[static_cast<std::size_t>(c)].StrumChoice == m_entries[e].FirstPick) used = true;
+        }
+        MarkInUse(e, used);
+        if (e == 0 || used) written.push_back(e);
+    }
+    const int last = std::max(Last, 0);
+    out.Integer(last);
+    out.Integer(tempoScroll);
+    for (int i = 0; i <= last; ++i) {
+        const StrumPick pick =
+            i < static_cast<int>(m_store.size()) ? m_store[static_cast<std::size_t>(i)] : StrumPick{};
+        out.Integer(pick.Strings);
+        out.Single(pick.Delay);
+        out.Single(pick.Volume);
+    }
+    out.Integer(static_cast<long long>(written.size()));
+    for (int e : written) {
+        const StrumEntry& entry = m_entries[static_cast<std::size_t>(e)];
+        out.Integer(entry.ListPosition);
+        out.Integer(entry.FirstPick);
+        out.Integer(-1);
+        out.Integer(outline.ItemData(entry.ListPosition));
+    }
+}
+
+StrumSection PickSequenceClass::Retrieve(LineReader& in, int listCount) {
+    StrumSection section;
+    const int last = static_cast<int>(in.Integer(0, kMostPicks, "highest pick"));
+    section.Tempo = static_cast<int>(in.Integer(kSlowestTempo, kFastestTempo, "tempo"));
+    for (int i = 0; i <= last; ++i) {
+        const std::string where = " of pick " + std::to_string(i);
+        StrumPick pick;
+        pick.Strings = static_cast<int>(in.Integer(0, 6, "string" + where));
+        pick.Delay = in.Single(-kLongestDelay, kLongestDelay, "delay" + where);
+        pick.Volume = in.Single(0, 1, "volume" + where);
+        section.Picks.push_back(pick);
+    }
+    const int count = static_cast<int>(in.Integer(0, last + 1, "number of strums"));
+    for (int e = 0; e < count; ++e) {
+        const std::string where = " of strum " + std::to_string(e + 1);
+        StrumEntry entry;
+        entry.ListPosition = static_cast<int>(in.Integer(0, kEditorStrumPosition, "list position" + where));
+        if (entry.ListPosition >= listCount && entry.ListPosition != kEditorStrumPosition) {
+            in.Fail("the list position" + where + " " + std::to_string(entry.ListPosition) +
+                    " names no strum of the strum list (" + std::to_string(listCount) +
+                    " strums)");
+        }
+        const int lowest = section.Entries.empty() ? 0 : section.Entries.back().FirstPick + 1;
+        entry.FirstPick = static_cast<int>(in.Integer(lowest, last, "first pick" + where));
+        entry.InUse = in.Integer(-32768, 32767, "in-use mark" + where) != 0;
+        section.Entries.push_back(entry);
+        section.ItemData.push_back(static_cast<long>(in.Integer(-32768, 32767, "attack" + where)));
+    }
+    return section;
 }
 
 }  // namespace tonevane

@@ -10,6 +10,19 @@
 namespace tonevane {
 
 class StrumOutline;
+class LineReader;
+class LineWriter;
+struct SequenceCell;
+
+// The strums as a chord file holds them: the whole pick store, the tempo scroll position and the
+// entries attached to the sequence, each with its outline row's item data.
+struct StrumSection {
+    int Tempo = 64;
+    std::vector<StrumPick> Picks;
+    std::vector<StrumEntry> Entries;
+    std::vector<long> ItemData;  // one per entry
+    bool operator==(const StrumSection&) const = default;
+};
 
 // What placing a strum touches outside the pick store: the chord sequence's selection and cells
 // and the main window's strum list List1 (used by the sequencer). An adapter over SequenceClass
@@ -106,6 +119,16 @@ class PickSequenceClass {
     // tempo factor the delays are scaled by.
     void Restore(std::vector<StrumPick> picks, std::vector<StrumEntry> entries, double tempo);
     void MarkInUse(int entry, bool inUse);
+
+    // The strum section of a chord file: Last, the tempo scroll position, every pick, then
+    // entry 0 and each entry that a cell 1..Last plays, with its row's item data. Marks every
+    // entry in use or not by that outcome.
+    void Save(LineWriter& out, int tempoScroll, const std::vector<SequenceCell>& cells,
+              int lastCell, const StrumOutline& outline);
+    // Reads and checks a section; entries must name rows of an outline of listCount rows (or
+    // the editor's working strum) and picks of the store, in store order. Throws LineError;
+    // this object is not touched.
+    static StrumSection Retrieve(LineReader& in, int listCount);
 
   private:
     void PlaceStrum(int p, StrumPlacementHost& host, const StrumOutline& outline);

@@ -8,11 +8,13 @@
 
 #include "app/CommandLine.h"
 #include "app/Launch.h"
+#include "app/MDIForm1.h"
 #include "app/Program.h"
 #include "base/ScriptedDialogs.h"
 #include "frame/TaskDispatcher.h"
+#include "music/ChordObject.h"
+#include "sequencer/SequenceClass.h"
 #include "support/TestHome.h"
-#include "app/MDIForm1.h"
 
 namespace tonevane {
 namespace {
@@ -45,19 +47,32 @@ class LaunchTest : public ::testing::Test {
     size_t startUpCalls = 0;
 };
 
-TEST_F(LaunchTest, AChordFileSkipsTheDemonstrationQuestionAndIsAnsweredAfterStartUp) {
-    dialogs.AnswerMsgBox(kAnswerOk);
-    Launch({"/home/me/songs/blues.tvn"});
-    EXPECT_EQ(startUpCalls, 0u) << dialogs.CallsText();
-    ASSERT_EQ(dialogs.Calls().size(), 1u) << dialogs.CallsText();
-    const std::string& call = dialogs.Calls()[0];
-    EXPECT_NE(call.find("MsgBox 48 \"Tonevane\""), std::string::npos) << call;
-    EXPECT_NE(call.find(ChordFilesNotYetMessage("/home/me/songs/blues.tvn")), std::string::npos)
-        << call;
-    EXPECT_NE(call.find("cannot open chord files yet"), std::string::npos) << call;
-    // The user has the window, as after any start-up.
-    EXPECT_TRUE(program->Context().Dispatcher().Ready);
-    EXPECT_TRUE(program->Form().isEnabled());
+TEST_F(LaunchTest, AChordFileSkipsTheDemonstrationQuestionAndIsOpenedAfterStartUp) {
+    struct Case {
+        std::string file;
+        const char* box;  // the one box after start-up
+        int stored;
+        std::string savePath;
+    };
+    const Case cases[] = {
+        {home.file("lessons/05-twelve-bar-blues-in-e.tvn").string(), "MsgBox 64 \"\" \"The 12-bar",
+         3, ""},
+        {"/home/me/songs/blues.tvn", "MsgBox 0 \"Error\" \"Error #  53 was generated.", 0, ""},
+    };
+    for (const Case& c : cases) {
+        dialogs.ClearCalls();
+        dialogs.AnswerMsgBox(kAnswerOk);
+        Launch({c.file});
+        EXPECT_EQ(startUpCalls, 0u) << dialogs.CallsText();
+        ASSERT_EQ(dialogs.Calls().size(), 1u) << dialogs.CallsText();
+        EXPECT_EQ(dialogs.Calls()[0].rfind(c.box, 0), 0u) << dialogs.Calls()[0];
+        EXPECT_EQ(program->Context().Get<ChordObject>().Count(), c.stored) << c.file;
+        EXPECT_EQ(program->Context().Get<SequenceClass>().Filename, c.savePath) << c.file;
+        // The user has the window, as after any start-up.
+        EXPECT_TRUE(program->Context().Dispatcher().Ready);
+        EXPECT_TRUE(program->Form().isEnabled());
+        program.reset();
+    }
 }
 
 TEST_F(LaunchTest, WithoutAFileTheDemonstrationIsOfferedAndNothingFollows) {

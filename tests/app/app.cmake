@@ -14,3 +14,15 @@ tonevane_test(startup_files_test QT
 tonevane_test(unwired_commands_test QT
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/UnwiredCommandsTest.cpp
     DEPS tv_program)
+
+tonevane_test(guitar_dialog_and_tour_test QT
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/GuitarDialogAndTourTest.cpp
+    DEPS tv_program)
+
+tonevane_test(chordfile_program_test QT
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ChordFileProgramTest.cpp
+    DEPS tv_program)
+if(TARGET chordfile_program_test)
+    target_compile_definitions(chordfile_program_test PRIVATE
+        TONEVANE_EMPTY_CHORD_FILE="${PROJECT_SOURCE_DIR}/fuzz/corpus/chordfile/empty.tvn")
+endif()

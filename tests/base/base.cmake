@@ -7,4 +7,5 @@ tonevane_test(base_test
         ${CMAKE_CURRENT_LIST_DIR}/ScreenScaleTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/DialogsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ProgramFolderTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/LineTextTest.cpp
     DEPS tv_base)

@@ -257,5 +257,50 @@ TEST_F(FretboardModelTest, PegsRetuneAndAlwaysHandTheTurnOn) {
     EXPECT_EQ(model.FretNote(14, 2), 28);
 }
 
+TEST_F(FretboardModelTest, ClicksFollowTheRingsWhenTheGuitarIsRebuiltAtAnotherSizeOrHand) {
+    model.SeeAllNotes(-1);
+    struct Case {
+        double scale;
+        int16_t hand;
+    };
+    for (Case c : {Case{2.5, 1}, Case{1.5, -1}, Case{1.0, 1}}) {
+        SCOPED_TRACE(std::to_string(c.scale) + " hand " + std::to_string(c.hand));
+        const FretboardLayout layout = ComputeLayout(test::SmallGuitarInput(c.scale, 1.0, c.hand));
+        model.ApplyLayout(layout);
+        // The oracle: a fretboard built at this size from the start.
+        FretboardModel fresh(chords, filer);
+        fresh.ApplyLayout(layout);
+        fresh.FillFretboardWithNotes();
+        fresh.InitialiseStringsSilent(-1);
+        fresh.SeeAllNotes(-1);
+        int hits = 0;
+        for (int i = 1; i <= 6; ++i) {
+            for (int j = 0; j <= 14; ++j) {
+                const MarkerLook& m = model.Marker(FretboardModel::ShapeFromFretString(j, i));
+                model.PointerMove(m.left + m.size / 2, m.top + m.size / 2);
+                fresh.PointerMove(m.left + m.size / 2, m.top + m.size / 2);
+                ASSERT_EQ(model.LastHit().Hit(), fresh.LastHit().Hit()) << j << "/" << i;
+                EXPECT_EQ(model.LastHit().fret, fresh.LastHit().fret) << j << "/" << i;
+                EXPECT_EQ(model.LastHit().string, fresh.LastHit().string) << j << "/" << i;
+                hits += model.LastHit().Hit() && model.LastHit().fret == j && model.LastHit().string == i;
+            }
+        }
+        EXPECT_GT(hits, 60);  // most rings are hit where they are drawn
+        PointAt(5, 3);
+        EXPECT_EQ(model.LastHit().fret, 5);
+        EXPECT_EQ(model.LastHit().string, 3);
+    }
+}
+
+TEST_F(FretboardModelTest, HiddenMarkersStayOutOfReachWhenTheMarkersGrow) {
+    model.SeeAllNotes(0);
+    model.ApplyLayout(ComputeLayout(test::SmallGuitarInput(3.0)));
+    EXPECT_EQ(model.Positions().Get(5, 3), -model.ShapeWidth());
+    model.PointerMove(1, 1);
+    EXPECT_FALSE(model.LastHit().Hit());
+    PointAt(5, 3);
+    EXPECT_FALSE(model.LastHit().Hit());
+}
+
 }  // namespace
 }  // namespace tonevane

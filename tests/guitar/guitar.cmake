@@ -26,3 +26,9 @@ tonevane_test(guitar_window_test
         ${CMAKE_CURRENT_LIST_DIR}/GuitarWindowTest.cpp
     DEPS tv_guitar_ui
     QT)
+
+tonevane_test(backdrop_test
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/BackdropTest.cpp
+    DEPS tv_guitar_ui
+    QT)

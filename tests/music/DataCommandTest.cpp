@@ -149,7 +149,19 @@ const std::string kAllSound =
     "STRUM.INI: 21 strums, no fault\n"
     "CUSTOM.INI: 0 strums, no fault\n"
     "PATCH.INI: 127 programmes named\n"
-    "Strings.txt: every text, no fault\n";
+    "Strings.txt: every text, no fault\n"
+    "lessons/01-first-open-chords.tvn: 4 chords, 20 cells, 2 strums, no fault\n"
+    "lessons/02-three-chords-with-a-capo.tvn: 3 chords, 16 cells, 1 strum, no fault\n"
+    "lessons/03-the-four-chord-song.tvn: 6 chords, 20 cells, 1 strum, no fault\n"
+    "lessons/04-waltz-time.tvn: 4 chords, 24 cells, 2 strums, no fault\n"
+    "lessons/05-twelve-bar-blues-in-e.tvn: 3 chords, 24 cells, 2 strums, no fault\n"
+    "lessons/06-twelve-bar-blues-in-a.tvn: 3 chords, 24 cells, 2 strums, no fault\n"
+    "lessons/07-power-chords-and-rock-strums.tvn: 5 chords, 18 cells, 2 strums, no fault\n"
+    "lessons/08-minor-keys.tvn: 6 chords, 17 cells, 1 strum, no fault\n"
+    "lessons/09-travis-picking.tvn: 5 chords, 21 cells, 2 strums, no fault\n"
+    "lessons/10-barre-chords-along-the-neck.tvn: 8 chords, 21 cells, 1 strum, no fault\n"
+    "lessons/11-open-g-tuning.tvn: 4 chords, 16 cells, 1 strum, no fault\n"
+    "lessons/12-jazz-two-five-one.tvn: 7 chords, 24 cells, 1 strum, no fault\n";
 
 // The lines of text, one string each.
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -210,6 +222,7 @@ TEST(DataCommand, CheckReportsTheFaultsOfTheBookTheGuitarAndTheSoundFiles) {
         std::function<void(const fs::path&)> breakIt;
         std::string soundLine;  // the line that the fault replaces
         std::string faultMentions;
+        std::string alsoGone = {};  // the start of other lines the fault replaces
     };
     auto remove = [](const char* name) {
         return [name](const fs::path& home) { fs::remove(home / name); };
@@ -223,13 +236,28 @@ TEST(DataCommand, CheckReportsTheFaultsOfTheBookTheGuitarAndTheSoundFiles) {
         {"guitar overlay picture missing", remove("ovatM.bmp"),
          "ovat: guitar geometry and pictures, no fault", "ovatM.bmp"},
         {"preset strum file missing", remove("STRUM.INI"), "STRUM.INI: 21 strums, no fault",
-         "STRUM"},
+         "STRUM", "lessons/"},
         {"instrument names missing", remove("PATCH.INI"), "PATCH.INI: 127 programmes named",
          "PATCH.INI"},
         {"string table missing", remove("Strings.txt"), "Strings.txt: every text, no fault",
          "Strings.txt: the file is missing"},
         {"string table cut short", truncate("Strings.txt", 4000),
          "Strings.txt: every text, no fault", "Strings.txt: text"},
+        {"lesson cut short", truncate("lessons/04-waltz-time.tvn", 900),
+         "lessons/04-waltz-time.tvn: 4 chords, 24 cells, 2 strums, no fault",
+         "lessons/04-waltz-time.tvn: line "},
+        {"lesson chord off its tuning",
+         [](const fs::path& home) {
+             const fs::path file = home / "lessons/01-first-open-chords.tvn";
+             std::string text = ReadAll(file);
+             // Chord 1, string 1: its note, line 15, from the open low E (8) to F.
+             std::size_t at = 0;
+             for (int line = 1; line < 15; ++line) at = text.find("\r\n", at) + 2;
+             text.replace(at, text.find("\r\n", at) - at, " 9 ");
+             std::ofstream(file, std::ios::binary) << text;
+         },
+         "lessons/01-first-open-chords.tvn: 4 chords, 20 cells, 2 strums, no fault",
+         "lessons/01-first-open-chords.tvn: chord 1 (Minor   ), string 1: note 9 at fret 0"},
     };
     const std::vector<std::string> allSound =
         SplitLines(kGuitarShipped ? kAllSound : WithoutGuitarLines(kAllSound));
@@ -243,7 +271,9 @@ TEST(DataCommand, CheckReportsTheFaultsOfTheBookTheGuitarAndTheSoundFiles) {
         // Every other file is still reported sound; the broken one is named in its faults.
         for (const std::string& sound : allSound) {
             const bool present = std::find(lines.begin(), lines.end(), sound) != lines.end();
-            EXPECT_EQ(present, sound != c.soundLine) << c.what << ": " << sound << "\n" << r.out;
+            const bool gone =
+                sound == c.soundLine || (!c.alsoGone.empty() && sound.rfind(c.alsoGone, 0) == 0);
+            EXPECT_EQ(present, !gone) << c.what << ": " << sound << "\n" << r.out;
         }
         int faults = 0;
         for (const std::string& line : lines) {

@@ -7,6 +7,8 @@
 #include "Commands.h"
 #include "base/ProgramFolder.h"
 #include "base/StringTable.h"
+#include "chordfile/ChordFile.h"
+#include "chordfile/ChordFileCheck.h"
 #include "guitar/GuitarCheck.h"
 #include "music/ChordBookRules.h"
 #include "music/ChordFiler.h"
@@ -17,6 +19,7 @@
 #include "sound/InstrumentOutline.h"
 #include "strums/StrumFile.h"
 #include "strums/StrumFileCheck.h"
+#include "strums/StrumOutline.h"
 
 namespace tonevane::data_command {
 
@@ -164,6 +167,23 @@ int RunCheck(const Args& args) {
     }
     report(CheckPatchFile(ProgramFile("\\PATCH.INI")), "PATCH.INI: 127 programmes named");
     report(CheckStringTable(ProgramFile("Strings.txt")), "Strings.txt: every text, no fault");
+    {
+        StrumOutline outline;
+        StrumListClass::FillStrumTypeList(outline);
+        int lessonFaults = 0;
+        if (outline.PresetStrumCount == 0) {
+            // Every lesson plays preset strums: without them there is nothing to check against.
+            std::printf("lessons: not checked, STRUM.INI lists no strums\n");
+            lessonFaults = 1;
+        } else {
+            for (const std::string& line :
+                 CheckChordFileFolder(ProgramFile(kLessonsFolder), outline.ListCount(),
+                                      outline.PresetStrumCount, lessonFaults)) {
+                std::printf("%s\n", line.c_str());
+            }
+        }
+        faultCount += lessonFaults;
+    }
     return faultCount == 0 ? 0 : 1;
 }
 

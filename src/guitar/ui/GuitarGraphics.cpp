@@ -28,8 +28,9 @@ QImage LoadOptionalPicture(const QString& path) {
     return QImageReader(path).read();
 }
 
-// Loads a picture; a failure is reported as the run-time error it is and leaves image empty.
+}  // namespace
 
+// A failure is reported as the run-time error it is and leaves image empty.
 bool LoadPicture(const QString& path, QImage& image) {
     image = QImage();
     const QFileInfo info(path);
@@ -61,6 +62,8 @@ bool LoadPicture(const QString& path, QImage& image) {
     image = image.convertToFormat(QImage::Format_RGB32);
     return true;
 }
+
+namespace {
 
 QString ProgramPath(const QString& name) {
     return QString::fromStdString(ProgramFile(name.trimmed().toStdString()));

@@ -86,6 +86,10 @@ class GuitarGraphics {
 void PaintGuitarPair(QImage& canvas, const QImage& picture, const QImage& overlay,
                      const QRectF& source, const QRectF& target, const QImage& detail = QImage());
 
+// Reads a picture (any format Qt reads; a bitmap cut short is refused) into image; a picture
+// that cannot be read is reported through ErrorClass and gives false.
+bool LoadPicture(const QString& path, QImage& image);
+
 // The name of a guitar picture's double-size detail: ".bmp" -> "@2x.jpg", "L.bmp" -> "L@2x.jpg".
 QString DetailSuffix(const QString& suffix);
 // "@2x.bmp" or "L@2x.bmp": the names of the double-size pair (guitar + suffix, guitar + "M" +

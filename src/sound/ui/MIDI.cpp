@@ -18,45 +18,17 @@
 #include "base/ProgramFolder.h"
 #include "base/StringTable.h"
 #include "base/Twips.h"
+#include "platform/DialogLayout.h"
 #include "platform/ScreenScaling.h"
 
 namespace tonevane {
 
 namespace {
 
-// Design geometry in twips, as the rest of the program lays out its windows.
-void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(TwipsToPixelsRounded(left), TwipsToPixelsRounded(top),
-                   TwipsToPixelsRounded(width), TwipsToPixelsRounded(height));
-}
-
-QString Q(int textNumber) { return QString::fromStdString(Text(textNumber)); }
-
 constexpr int kProgramRole = Qt::UserRole;
 constexpr int kPositionRole = Qt::UserRole + 1;
-constexpr char kTipProperty[] = "tonevaneTip";
-constexpr char kTutorialProperty[] = "tonevaneTutorial";
 
-// The scaled font can make a frame's caption wider than the frame (the screen's height ratio
-// grows the font faster than the uniform factor grows the frame); shrink it until it fits.
-void FitCaption(QGroupBox* frame) {
-    QFont font = frame->font();
-    const int room = frame->width() - 2 * QFontMetrics(font).averageCharWidth();
-    while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(frame->title()) > room) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    }
-    // The frame's controls keep the font they had: only the caption shrinks.
-    std::vector<std::pair<QWidget*, QFont>> kept;
-    for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        kept.emplace_back(child, child->font());
-    frame->setFont(font);
-    for (auto& [child, childFont] : kept) child->setFont(childFont);
-}
-
-void SetTip(QWidget* w, int tip, int tutorial) {
-    w->setProperty(kTipProperty, tip);
-    w->setProperty(kTutorialProperty, tutorial);
-}
+QString Q(int textNumber) { return TextQ(textNumber); }
 
 }  // namespace
 
@@ -262,9 +234,8 @@ bool MIDI::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_outline1->viewport() && event->type() == QEvent::MouseButtonRelease) {
         m_controller->Outline1MouseUp();
     } else if (event->type() == QEvent::Enter) {
-        const QVariant tip = watched->property(kTipProperty);
-        if (tip.isValid())
-            m_host.ShowTip(tip.toInt(), watched->property(kTutorialProperty).toInt());
+        if (auto* w = qobject_cast<QWidget*>(watched); w && TipOf(w) != 0)
+            m_host.ShowTip(TipOf(w), TutorialOf(w));
     }
     return QDialog::eventFilter(watched, event);
 }
