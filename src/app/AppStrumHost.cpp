@@ -1,5 +1,7 @@
 #include "app/AppStrumHost.h"
 
+#include "app/AppStrumEditor.h"
+
 #include <QApplication>
 #include <QListWidget>
 #include <algorithm>
@@ -135,14 +137,18 @@ void AppStrumHost::List1Clear() { m_form.List1->clear(); }
 StrumPanelWiring::StrumPanelWiring(AppContext& ctx, MDIForm1& form, std::function<Guitar*()> guitar)
     : m_ctx(ctx),
       m_form(form),
-      m_host(ctx, form, std::move(guitar)),
+      m_host(ctx, form, guitar),
       m_controller(m_host, ctx.Get<StrumOutline>()) {
     m_panel = new StrumPanel(m_controller);
     m_panel->SetTipHandler([this](const std::string& tip) { m_form.ShowTip(tip); });
     m_form.SetStrumPanel(m_panel);
+    m_editor = std::make_unique<StrumEditorWiring>(ctx, form, m_controller, guitar);
+    m_host.SetEditor(&m_editor->Controller());
 }
 
 StrumPanelWiring::~StrumPanelWiring() {
+    m_host.SetEditor(nullptr);
+    m_editor.reset();
     // The main window keeps the panel; it only has to stop calling the controller.
     if (m_panel) m_panel->Detach();
 }
@@ -174,6 +180,10 @@ void StrumPanelWiring::SetStrumCaption(const std::string& text, unsigned rgb) {
 
 void StrumPanelWiring::EnableStrumButton(bool enabled, int style) {
     if (m_panel) m_panel->EnableStrumButton(enabled, style);
+}
+
+void StrumPanelWiring::SetPickMarkerBlack(int element, bool black) {
+    m_editor->SetPickMarkerBlack(element, black);
 }
 
 }  // namespace tonevane

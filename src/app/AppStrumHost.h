@@ -17,6 +17,7 @@ namespace tonevane {
 
 class AppContext;
 class Guitar;
+class StrumEditorWiring;
 class MDIForm1;
 class StrumPanel;
 
@@ -79,6 +80,7 @@ class StrumPanelWiring {
     AppStrumHost& Host() { return m_host; }
     StrumPanelController& Controller() { return m_controller; }
     StrumPanel* Panel() { return m_panel; }
+    StrumEditorWiring& Editor() { return *m_editor; }
 
     // Start-up: fill the outline (step 7), record the closed width and select the first strum
     // (step 16), tempo 20 and the strum settings released (step 17).
@@ -93,6 +95,8 @@ class StrumPanelWiring {
     // The player's caption for SSCommand3 and the sound switch (from the SoundListener).
     void SetStrumCaption(const std::string& text, unsigned rgb);
     void EnableStrumButton(bool enabled, int style);
+    // The player's practice marks on the strum editor's dots.
+    void SetPickMarkerBlack(int element, bool black);
 
   private:
     AppContext& m_ctx;
@@ -100,6 +104,7 @@ class StrumPanelWiring {
     AppStrumHost m_host;
     StrumPanelController m_controller;
     QPointer<StrumPanel> m_panel;
+    std::unique_ptr<StrumEditorWiring> m_editor;
 };
 
 }  // namespace tonevane

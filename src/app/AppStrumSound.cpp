@@ -9,4 +9,6 @@ std::function<MCI*()> MciOf(AppContext& ctx) {
     return [&ctx] { return &ctx.Get<MCI>(); };
 }
 
+void SetStrumPracticeActive(AppContext& ctx, bool on) { ctx.Get<MCI>().StrumPracticeActive = on; }
+
 }  // namespace tonevane

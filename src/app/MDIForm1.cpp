@@ -48,6 +48,12 @@ constexpr int kTunerPanelTwips = 2700;
 // The design width of the task page SSPanel4: the width a 4:3 screen gives it.
 constexpr int kTaskPageTwips = 11880;
 
+// The y of string s's line in Picture3 (pixels, Picture3 `height` pixels high): the strip draws
+// its lines there and the strum editor lays its strings on them.
+double LineY(int s, int height) {
+    return kLineY[s - 1] * (height / double(kPicture3Height)) + kLineWidth[s - 1];
+}
+
 // Design geometry in twips; ResizeControlsOn scales it to the screen later.
 void Design(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(TwipsToPixelsRounded(left), TwipsToPixelsRounded(top),
@@ -78,9 +84,8 @@ class StringLineStrip : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), QColor(60, 60, 70));
-        const double sy = height() / double(kPicture3Height);
         for (int s = 1; s <= 6; ++s) {
-            const double y = kLineY[s - 1] * sy + kLineWidth[s - 1];
+            const double y = LineY(s, height());
             p.setPen(QPen(QColor(95, 95, 105), 1));
             p.drawLine(QPointF(0, y), QPointF(width(), y));
             if (m_visible[s]) {
@@ -1003,6 +1008,8 @@ void MDIForm1::SetStringPanelWidth(int twips) {
 }
 
 int MDIForm1::StringPanelWidth() const { return m_stringPanelTwips; }
+
+double MDIForm1::StringLineY(int string) const { return LineY(string, Picture3->height()); }
 
 void MDIForm1::ShowTunerPanel(bool shown) {
     m_tunerShown = shown;

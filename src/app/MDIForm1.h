@@ -187,6 +187,8 @@ class MDIForm1 : public QMainWindow,
     int StringPanelWidth() const;  // twips
     void ShowTunerPanel(bool shown);
     // The string line of string 1..6 (Line1(string)).
+    // The y (pixels) of the line of string 1..6 in Picture3.
+    double StringLineY(int string) const;
     void ShowStringLine(int string, bool visible);
     void SetClientBackColour(const QColor& c);
     // The client area's size in twips (the fretboard is placed in it).

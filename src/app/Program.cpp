@@ -148,6 +148,9 @@ class ProgramSound : public SoundListener, public MidiDialogHost {
         form->StrumM->setEnabled(enabled);
         if (strums) strums->EnableStrumButton(enabled, style);
     }
+    void SetPickMarkerBlack(int element, bool black) override {
+        if (strums) strums->SetPickMarkerBlack(element, black);
+    }
     // The sequencer's marker follows the player; every stop brings its strip and tabs back.
     void PositionStrumPicture() override {
         if (SequencerMembers* sequencer = CurrentSequencer()) sequencer->PositionStrumPicture();

@@ -48,6 +48,9 @@ PracticeChord PracticeChord::ForCapo(int capo) {
 StrumPanelController::StrumPanelController(StrumPanelHost& host, StrumOutline& outline)
     : m_host(host), m_outline(outline) {}
 
+PickSequenceClass& StrumPanelController::Picks() { return m_host.Picks(); }
+StrummerClass& StrumPanelController::Strummer() { return m_host.Strummer(); }
+
 StrumPanelController::Layout StrumPanelController::PanelLayout() const {
     Layout layout;
     layout.closedWidth = m_host.ClosedPanelWidth();

@@ -10,7 +10,9 @@
 
 namespace tonevane {
 
+class PickSequenceClass;
 class StrumPanelHost;
+class StrummerClass;
 
 enum class StrumPanelState { Closed, Open, Practising, Customising };
 
@@ -52,6 +54,9 @@ class StrumPanelController {
     void SetView(StrumPanelView* view) { m_view = view; }
     StrumOutline& Outline() { return m_outline; }
     const StrumOutline& Outline() const { return m_outline; }
+    // The pick store and the strum settings the panel works on (the strum editor's too).
+    PickSequenceClass& Picks();
+    StrummerClass& Strummer();
 
     // Start-up: FillStrumTypeList, then (after the main window shows) selecting the first strum
     // and tempo 20, releasing the strum settings.

@@ -225,6 +225,37 @@ TEST_F(ProfileTest, WrittenFileReadsBackWhatWasWritten) {
     }
 }
 
+TEST_F(ProfileTest, SectionWriteReplacesEveryKeyOfTheSectionInPlace) {
+    // The section stands twice (the second block adds to the first when read); both go, the
+    // new keys take the first block's place and every other line is left as it was.
+    WriteFile(File(), "[Init]\r\nNumber= 2\r\n\r\n[1]\r\nTitle=old\r\nD9=768\r\n\r\n"
+                      "[2]\r\nTitle=two\r\n[1]\r\nStale=x\r\n");
+    ASSERT_TRUE(WritePrivateProfileSection("1", {{"Title", "new"}, {"Riffs", " 1"}}, File()));
+    EXPECT_EQ(ReadFile(File()), "[Init]\r\nNumber= 2\r\n\r\n[1]\r\nTitle=new\r\nRiffs= 1\r\n"
+                                "\r\n[2]\r\nTitle=two\r\n");
+    EXPECT_EQ(GetPrivateProfileKeys("1", File()), (std::vector<std::string>{"Title", "Riffs"}));
+
+    ASSERT_TRUE(WritePrivateProfileSection("16383", {{"Strings", " 1"}}, File()));
+    EXPECT_EQ(GetPrivateProfileString("16383", "Strings", "", File()), "1");
+    EXPECT_EQ(GetPrivateProfileString("2", "Title", "", File()), "two");
+}
+
+TEST_F(ProfileTest, RefusedSectionWriteLeavesTheFileAlone) {
+    const std::string before = "[1]\nTitle=old\n";
+    WriteFile(File(), before);
+    const std::vector<ProfileEntries> refused = {
+        {{"Title", "two\nlines"}}, {{"Key=", "v"}}, {{"", "v"}}, {{"[Init]", "v"}}};
+    for (const ProfileEntries& entries : refused) {
+        EXPECT_FALSE(WritePrivateProfileSection("1", entries, File())) << entries[0].first;
+        EXPECT_EQ(ReadFile(File()), before);
+    }
+    EXPECT_FALSE(WritePrivateProfileSection("a]b", {{"k", "v"}}, File()));
+    // A folder where the file should be: nothing is written, whoever runs the test.
+    fs::create_directory(File("folder.ini"));
+    EXPECT_FALSE(WritePrivateProfileSection("1", {{"k", "v"}}, File("folder.ini")));
+    EXPECT_TRUE(fs::is_directory(File("folder.ini")));
+}
+
 TEST_F(ProfileTest, WriterSeesTheSectionsBehindAByteOrderMark) {
     WriteFile(File(), "\xEF\xBB\xBF[S]\r\nk=old\r\n");
     ASSERT_TRUE(WritePrivateProfileString("S", "k", "new", File()));

@@ -11,6 +11,7 @@
 #include "sound/MidiMessage.h"
 #include "sound/RecordingOutput.h"
 #include "strums/PickSequenceClass.h"
+#include "strums/StrumEditorModel.h"
 #include "strums/StrumOutline.h"
 #include "strums/StrummerClass.h"
 #include "support/TestHome.h"
@@ -120,6 +121,37 @@ TEST_F(ShippedStrums, DownStrumsFallOnTheBeatWithTheFirstAccentedAtAnyAttack) {
         EXPECT_EQ(notes[0].velocity, 80);
         EXPECT_LT(notes[6].velocity, notes[0].velocity);
     }
+}
+
+// The player names the elements it sounds; the practising editor draws dots for picks only.
+class BlackMarks : public SoundListener {
+  public:
+    std::vector<int> elements;
+    void SetPickMarkerBlack(int element, bool black) override {
+        if (black) elements.push_back(element);
+    }
+};
+
+TEST_F(ShippedStrums, PractiseMarksBlackenThePickDotsInPlayOrder) {
+    BlackMarks marks;
+    mci.SetListener(&marks);
+    mci.StrumPracticeActive = true;
+    const double bar = 768 / (20 / 64.0) + 4;  // four riffs, each a millisecond over
+    Play("4/4 Down strums", 64, bar - 1);
+    StrumEditorModel editor;
+    editor.TakeStrum(picks, strummer, false);
+    ASSERT_EQ(editor.Picks().size(), 24u);
+    std::vector<int> dots, expected;
+    for (int element : marks.elements) dots.push_back(editor.DotOfElement(element));
+    for (int dot = 0; dot < 24; ++dot) expected.push_back(dot);
+    EXPECT_EQ(dots, expected);
+    // And each dot stands where its pick sounds: the beats at 0, 192, 384 and 576 units.
+    for (int beat = 0; beat < 4; ++beat) {
+        EXPECT_NEAR(editor.Picks()[static_cast<std::size_t>(6 * beat)].Position, 192 * beat, 1e-9);
+        EXPECT_NEAR(editor.Picks()[static_cast<std::size_t>(6 * beat + 5)].Position,
+                    192 * beat + 5 * 12 * 64 / 128.0, 1e-9);
+    }
+    mci.SetListener(nullptr);
 }
 
 TEST_F(ShippedStrums, ReggaeLeavesTheBeatSilentAndStrikesTheOffBeat) {

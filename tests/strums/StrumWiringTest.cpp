@@ -4,12 +4,18 @@
 
 #include <QApplication>
 
+#include "app/AppStrumEditor.h"
 #include "app/AppStrumHost.h"
 #include "app/MDIForm1.h"
+#include "base/CommandCodes.h"
 #include "base/Dialogs.h"
 #include "base/ProgramFolder.h"
+#include "base/ScreenScale.h"
 #include "base/ScriptedDialogs.h"
+#include "base/StringTable.h"
 #include "frame/AppContext.h"
+#include "frame/Task.h"
+#include "frame/TaskDispatcher.h"
 #include "guidance/ExpertClass.h"
 #include "guitar/ui/Guitar.h"
 #include "guitar/ui/GuitarGraphics.h"
@@ -18,7 +24,9 @@
 #include "music/NoteNumber.h"
 #include "sequencer/SequenceClass.h"
 #include "strums/PickSequenceClass.h"
+#include "strums/StrumEditorController.h"
 #include "strums/StrummerClass.h"
+#include "strums/ui/StrumEditor.h"
 #include "strums/ui/StrumPanel.h"
 #include "support/TestHome.h"
 
@@ -114,6 +122,101 @@ TEST_F(StrumPanelInMainWindow, ThePanelOutlivingItsWiringStaysQuiet) {
     panel->SSCommand2->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(form->Picture4->width(), width);
+}
+
+// Customising at three screen sizes: the editor lies over the client area at the strum panel's
+// height, its strings on the panel's string lines, and Cancel gives the window back.
+TEST_F(StrumPanelInMainWindow, TheEditorsStringsLieOnThePanelsStringLinesAtEveryScreenSize) {
+    wiring.reset();
+    form.reset();
+    struct Size {
+        int w, h;
+    } sizes[] = {{1024, 768}, {1366, 768}, {1920, 1080}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        MDIForm1 f(ctx);
+        f.ScaleControls(ScreenScale(size.w, size.h));
+        f.resize(size.w, size.h);
+        f.show();
+        StrumPanelWiring w(ctx, f, [] { return nullptr; });
+        w.FillStrumOutline();
+        w.RecordClosedWidth();
+        w.SelectFirstStrum();
+        w.SetStrumTempo();
+        QCoreApplication::processEvents();
+        w.OpenPanel();
+        emit w.Panel()->Combo2->activated(StrumPanelController::kCustomise);
+        QCoreApplication::processEvents();
+        StrumEditor* editor = w.Editor().Window();
+        ASSERT_TRUE(editor->isVisible());
+        EXPECT_TRUE(w.Editor().Controller().IsCustomising());
+        EXPECT_EQ(w.Panel()->SSCommand2->text().toStdString(), Text(322));
+        EXPECT_EQ(editor->geometry().left(), f.ClientArea->geometry().left());
+        EXPECT_EQ(editor->width(), f.ClientArea->width());
+        EXPECT_EQ(editor->y(), f.Picture4->y());
+        EXPECT_EQ(editor->height(), f.Picture4->height());
+        const StrumEditorGeometry g = editor->Geometry();
+        for (int s = 1; s <= 6; s += 5) {
+            const double line =
+                f.Picture3->mapTo(f.centralWidget(), QPoint(0, 0)).y() + f.StringLineY(s);
+            EXPECT_NEAR(editor->mapTo(f.centralWidget(), QPoint(0, 0)).y() + g.StringY(s), line,
+                        s == 6 ? 0.5 : 0.05 * f.Picture3->height())
+                << "string " << s;
+        }
+        w.Panel()->SSCommand1->click();  // Cancel Custom
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_EQ(w.Panel()->SSCommand2->text().toStdString(), Text(200));
+        w.Panel()->SSCommand1->click();  // and the panel
+    }
+}
+
+// The sequencer as the strum panel and the editor see it: it records what is asked of its window.
+class SequencerStandIn : public Task, public SequencerMembers {
+  public:
+    std::vector<std::string> calls;
+    void Exec() override {}
+    void Initialize() override {}
+    void ContextMoves(TaskControl, int) override {}
+    SequencerMembers* Sequencer() override { return this; }
+    void PositionStrumPicture() override {}
+    int GridColumns() const override { return 8; }
+    int TextRowHeight() const override { return 300; }
+    int ChordRowHeight() const override { return 900; }
+    int RowFromPointer() const override { return 0; }
+    int ColumnFromPointer() const override { return 0; }
+    int ColumnWidth(int) const override { return 1000; }
+    bool Enabled() const override { return true; }
+    void SetEnabled(bool) override {}
+    void ZOrder(int) override {}
+    int WindowState() const override { return m_state; }
+    void SetWindowState(int state) override {
+        m_state = state;
+        calls.push_back("window state " + std::to_string(state));
+    }
+    void SetMousePointer(int) override {}
+    int Height() const override { return 3000; }
+    void ShowStrumMarker(bool) override {}
+    void PlayerStopped() override {}
+
+  private:
+    int m_state = 0;
+};
+
+TEST_F(StrumPanelInMainWindow, InTheSequencerTheEditorMinimisesTheSequencerWindow) {
+    auto sequencer = std::make_shared<SequencerStandIn>();
+    TaskDispatcher& dispatcher = ctx.Dispatcher();
+    dispatcher.RegisterTaskFactory(kTaskSequencer, [sequencer] { return sequencer; });
+    dispatcher.PendingCommand = kCodeEnterTask;
+    dispatcher.RunSequencerTask();
+    ctx.Get<SequenceClass>().Active = -1;
+    wiring->OpenPanel();
+    emit wiring->Panel()->Combo2->activated(StrumPanelController::kPractise);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wiring->Editor().Window()->isVisible());
+    wiring->Panel()->SSCommand1->click();  // Cancel Practice
+    EXPECT_EQ(sequencer->calls, (std::vector<std::string>{"window state 1", "window state 0"}));
+    ctx.Get<SequenceClass>().Active = 0;
 }
 
 // The real guitar in the client area beside the opened panel: a chord high on the neck moves the

@@ -18,3 +18,13 @@ tonevane_test(strums_wiring_test QT
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/StrumWiringTest.cpp
     DEPS tv_program)
+
+tonevane_test(strums_editor_test
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/StrumEditorTest.cpp
+    DEPS tv_strums)
+
+tonevane_test(strums_editor_window_test QT
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/StrumEditorWidgetTest.cpp
+    DEPS tv_strums_ui)
