@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "music/ChordFiler.h"
@@ -124,18 +123,32 @@ TEST(ChordTypes, AMissingFileReadsAsNoTypes) {
               Strings{"Chords.INI: the file is missing"});
 }
 
+// Whether line holds the pieces of pattern (split at "...") in their order.
+bool HasPiecesInOrder(const std::string& line, const std::string& pattern) {
+    std::size_t at = 0, from = 0;
+    while (true) {
+        const std::size_t gap = pattern.find("...", from);
+        const std::string piece = pattern.substr(from, gap == std::string::npos ? gap : gap - from);
+        at = line.find(piece, at);
+        if (at == std::string::npos) return false;
+        at += piece.size();
+        if (gap == std::string::npos) return true;
+        from = gap + 3;
+    }
+}
+
 // Each broken copy of the shipped file must be reported by a line matching `fault`.
 TEST(ChordTypes, TheCheckReportsEachFaultOfABrokenCopy) {
     const std::string shipped = ReadAll(test::ShippedChordTypes());
     struct Case {
         const char* what;
         std::string from, to;  // replace the first `from` with `to`
-        std::string fault;     // regular expression for one of the reported lines
+        std::string fault;     // one reported line holds these pieces, in order ("..." between)
     };
     const Case cases[] = {
-        {"too few commas", "1=7,7th,1169,2", "1=7,7th 1169 2", "key 1: .*fewer than four"},
+        {"too few commas", "1=7,7th,1169,2", "1=7,7th 1169 2", "key 1: ...fewer than four"},
         {"mask not a number", "1=7,7th,1169,2", "1=7,7th,11x9,2",
-         "key 1: the interval mask .*not a number"},
+         "key 1: the interval mask ...not a number"},
         {"record not a number", "1=7,7th,1169,2", "1=7,7th,1169,two",
          "key 1: the chord-book record"},
         {"no root bit", "1=7,7th,1169,2", "1=7,7th,1168,2", "key 1: the mask 1168 lacks the root"},
@@ -150,7 +163,7 @@ TEST(ChordTypes, TheCheckReportsEachFaultOfABrokenCopy) {
         {"total disagrees", "Total=41", "Total=40", "Total is 40 but the groups"},
         {"key missing", "1=7,7th,1169,2", "one=7,7th,1169,2", "key 1: missing"},
         {"count not a number", "Total=41", "Total=4l", "Total: \"4l\" is not a number"},
-        {"note name missing", "5=C#", "5=", "\\[Notes\\] 5 is missing"},
+        {"note name missing", "5=C#", "5=", "[Notes] 5 is missing"},
     };
     for (const Case& c : cases) {
         test::TempDir folder;
@@ -164,7 +177,7 @@ TEST(ChordTypes, TheCheckReportsEachFaultOfABrokenCopy) {
         bool matched = false;
         for (const std::string& line : faults) {
             EXPECT_EQ(line.rfind("Chords.INI: ", 0), 0u) << line;
-            if (std::regex_search(line, std::regex(c.fault))) matched = true;
+            if (HasPiecesInOrder(line, c.fault)) matched = true;
         }
         std::string all;
         for (const std::string& line : faults) all += "\n  " + line;
