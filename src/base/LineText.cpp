@@ -127,15 +127,7 @@ std::string FixedWidthText(std::string_view text, std::size_t count) {
     std::size_t characters = 0;
     std::size_t i = 0;
     while (i < text.size() && characters < count) {
-        std::size_t length = 1;
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead >= 0xF0) {
-            length = 4;
-        } else if (lead >= 0xE0) {
-            length = 3;
-        } else if (lead >= 0xC0) {
-            length = 2;
-        }
+        std::size_t length = Utf8CharacterLength(static_cast<unsigned char>(text[i]));
         if (i + length > text.size()) length = text.size() - i;
         out.append(text.substr(i, length));
         i += length;

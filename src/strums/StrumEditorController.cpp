@@ -64,14 +64,7 @@ std::string StrumEditorController::CleanTitle(const std::string& text) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size() && characters < kTitleCharacters;) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        if (lead >= 0xF0) {
-            length = 4;
-        } else if (lead >= 0xE0) {
-            length = 3;
-        } else if (lead >= 0xC0) {
-            length = 2;
-        }
+        const std::size_t length = Utf8CharacterLength(lead);
         if (i + length > text.size()) break;  // a character cut short at the end
         if (lead >= 0x20 && lead != 0x7F) {
             title.append(text, i, length);
