@@ -66,7 +66,7 @@ OutputJob ThirtyCells() {
         DiagramRequest chord;
         chord.shape.fret = {3, 2, 0, 0, 0, 3};
         chord.shape.mute = {0, 0, 0, 0, 0, 0};
-        s.cells.push_back({n, chord, "G" + std::to_string(n)});
+        s.cells.push_back({n, chord, "G" + std::to_string(n), (n - 1) / 10, (n - 1) % 10});
     }
     return job;
 }
