@@ -51,6 +51,19 @@ std::vector<SequenceScene::Cell> SequenceCells(const SequenceClass& sequence,
     return cells;
 }
 
+SequenceScene RewrapSequence(SequenceScene scene, int columns) {
+    columns = std::max(1, columns);
+    if (columns >= Columns(scene)) return scene;
+    const int gridColumns = Columns(scene);
+    for (SequenceScene::Cell& cell : scene.cells) {
+        const int index = cell.row * gridColumns + cell.column;
+        cell.row = index / columns;
+        cell.column = index % columns;
+    }
+    scene.columns = columns;
+    return scene;
+}
+
 double SequenceHeadingHeight(const SequenceScene& scene, const TextMeasure& measure) {
     return kMargin + measure.height(kSongPoints * scene.fontFactor, true, false) +
            measure.height(kTuningPoints * scene.fontFactor, false, true) +

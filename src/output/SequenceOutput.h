@@ -28,7 +28,7 @@ struct SequenceScene {
     struct Cell {
         int number = 0;  // 1..Last
         DiagramRequest request;
-        std::string name;  // root name + chord name
+        std::string name;         // root name + chord name
         int row = 0, column = 0;  // 0-based, where the grid shows the cell
     };
     std::vector<Cell> cells;  // the cells that hold a chord, in order
@@ -43,6 +43,11 @@ std::vector<SequenceScene::Cell> SequenceCells(const SequenceClass& sequence,
                                                const ChordObject& chords, const ChordFiler& filer,
                                                int capoFret, bool leftHanded,
                                                const CellPlace& place);
+
+// The scene with its cells in fewer columns, in the same reading order and with the same gaps:
+// a grid as wide as a big screen would print too small to read on paper. A scene with no more
+// columns than that is returned as it is.
+SequenceScene RewrapSequence(SequenceScene scene, int columns);
 
 // Where the first row of diagrams starts: below the heading lines and half a picture more.
 double SequenceHeadingHeight(const SequenceScene& scene, const TextMeasure& measure);

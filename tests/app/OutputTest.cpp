@@ -298,16 +298,16 @@ TEST_F(OutputTest, InTheSequencerEveryCellIsPrintedOnceInTheGridsColumnsWithGaps
     }
     ASSERT_EQ(sequence.Last, 30);
     // Each cell's name as the grid shows it.
-    auto* source = dynamic_cast<SequencerGridSource*>(program->Context().Dispatcher().CurrentTask());
+    auto* source =
+        dynamic_cast<SequencerGridSource*>(program->Context().Dispatcher().CurrentTask());
     ASSERT_NE(source, nullptr);
     std::vector<std::string> expected;
     for (int cell = 1; cell <= 30; ++cell) expected.push_back(source->CellView(cell).name);
     ASSERT_EQ(expected[13], "");
     ASSERT_NE(expected[0], expected[1]);
     ASSERT_NE(expected[1], expected[2]);
-    const int columns = grid->Grid().GridColumns();
-    ASSERT_GT(columns, 1);
-    ASSERT_LT(columns, 29) << "the sequence spans rows";
+    const int gridColumns = grid->Grid().GridColumns();
+    ASSERT_LT(gridColumns, 29) << "the sequence spans rows";
     const int16_t pointer = sequence.Pointer();
     const std::string title = Form().windowTitle().toStdString();
     const std::string tuning = title.substr(title.rfind(" - ") + 3);
@@ -321,9 +321,11 @@ TEST_F(OutputTest, InTheSequencerEveryCellIsPrintedOnceInTheGridsColumnsWithGaps
     EXPECT_EQ(sequence.Pointer(), pointer);
     const auto pages = PdfPages(pdf);
     ASSERT_FALSE(pages.empty()) << dialogs.CallsText();
-    // The names read back in the grid's order: rows by height on each page, columns by their
-    // distance from the first column in steps of one column.
+    // The names read back in reading order: rows by height on each page, columns by their
+    // distance from the first column in steps of one column. The paper has the grid's columns,
+    // or fewer where the grid is too wide to print readably.
     std::vector<std::string> read;
+    size_t columns = 0;
     for (const auto& words : pages) {
         int headings = 0, tunings = 0;
         std::vector<Word> names;
@@ -338,7 +340,16 @@ TEST_F(OutputTest, InTheSequencerEveryCellIsPrintedOnceInTheGridsColumnsWithGaps
         ASSERT_FALSE(names.empty()) << RunTool("pdftotext -layout '" + pdf.string() + "' -");
         double left = names[0].x, right = names[0].x;
         for (const Word& w : names) left = std::min(left, w.x), right = std::max(right, w.x);
-        const double step = (right - left) / (columns - 1);
+        std::vector<double> xs;
+        for (const Word& w : names) {
+            if (std::none_of(xs.begin(), xs.end(), [&](double x) { return std::abs(x - w.x) < 1; }))
+                xs.push_back(w.x);
+        }
+        if (columns == 0) columns = xs.size();
+        EXPECT_EQ(xs.size(), columns) << "the same columns on every page";
+        ASSERT_GT(columns, 1u);
+        EXPECT_LE(columns, static_cast<size_t>(gridColumns));
+        const double step = (right - left) / static_cast<double>(columns - 1);
         std::sort(names.begin(), names.end(), [](const Word& a, const Word& b) {
             return a.y < b.y - 1 || (std::abs(a.y - b.y) <= 1 && a.x < b.x);
         });
@@ -347,7 +358,8 @@ TEST_F(OutputTest, InTheSequencerEveryCellIsPrintedOnceInTheGridsColumnsWithGaps
         for (const Word& w : names) {
             if (w.y - rowTop > 1) {
                 rowTop = w.y;
-                rowStart = read.size() + (read.size() % columns ? columns - read.size() % columns : 0);
+                rowStart =
+                    read.size() + (read.size() % columns ? columns - read.size() % columns : 0);
             }
             const size_t at = rowStart + static_cast<size_t>(std::lround((w.x - left) / step));
             if (read.size() <= at) read.resize(at + 1);

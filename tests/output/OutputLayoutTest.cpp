@@ -322,7 +322,8 @@ SequenceScene Sequence(int n, int columns, std::vector<int> empty = {}) {
     scene.chordRowHeight = 815;
     for (int c = 1; c <= n; ++c) {
         if (std::find(empty.begin(), empty.end(), c) != empty.end()) continue;
-        scene.cells.push_back({c, {}, "cell" + std::to_string(c), (c - 1) / columns, (c - 1) % columns});
+        scene.cells.push_back(
+            {c, {}, "cell" + std::to_string(c), (c - 1) / columns, (c - 1) % columns});
     }
     return scene;
 }
@@ -395,6 +396,21 @@ TEST(SequenceOutputTest, CellsSitInTheGridsRowsAndColumnsOnePictureApartWithGaps
     EXPECT_EQ(ItemsOf<OutputDiagram>(pages[0]).size(), 8u);
     EXPECT_EQ(ItemsOf<OutputDiagram>(pages[1]).size(), 4u);
     EXPECT_DOUBLE_EQ(pages[0].width, 5 * 700);
+}
+
+TEST(SequenceOutputTest, AGridTooWideForPaperIsRewrappedInReadingOrderWithItsGaps) {
+    const SequenceScene grid = Sequence(14, 5, {2, 7});
+    for (int columns : {0, 1, 3, 5, 8}) {
+        const SequenceScene paper = RewrapSequence(grid, columns);
+        const int expected = std::min(std::max(columns, 1), 5);
+        EXPECT_EQ(paper.columns, expected) << columns;
+        ASSERT_EQ(paper.cells.size(), grid.cells.size());
+        for (const SequenceScene::Cell& cell : paper.cells) {
+            EXPECT_EQ(cell.row, (cell.number - 1) / expected) << cell.number << " at " << columns;
+            EXPECT_EQ(cell.column, (cell.number - 1) % expected)
+                << cell.number << " at " << columns;
+        }
+    }
 }
 
 TEST(SequenceOutputTest, TheCellsComeFromTheChordStoreAndSkipEmptyCells) {

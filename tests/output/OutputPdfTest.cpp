@@ -99,8 +99,8 @@ TEST_F(OutputPdfTest, OnSmallPagesTheSequenceRunsOverPagesEachWithItsHeading) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     const auto pdf = home.file("small.pdf");
     printer.setOutputFileName(QString::fromStdString(pdf.string()));
-    // A page a little taller than the heading and two rows.
-    printer.setPageSize(QPageSize(QSizeF(150, 70), QPageSize::Millimeter));
+    // A page a little taller than the heading and two rows, wide enough for the ten columns.
+    printer.setPageSize(QPageSize(QSizeF(190, 80), QPageSize::Millimeter));
     int pageCount = 0;
     const RunError error = print.RenderPages(printer, ThirtyCells(), &pageCount);
     ASSERT_FALSE(error) << error.description;
