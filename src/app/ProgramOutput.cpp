@@ -164,7 +164,9 @@ void ProgramOutput::ExportPdf() {
     const auto path = DialogService().SaveFile(request);
     if (!path) return;
     SetBusy(true);
-    m_print.ExportPdf(QString::fromStdString(*path), Job());
+    // The paper chosen in Printer Setup, so that the PDF is what Print would give.
+    m_print.ExportPdf(QString::fromStdString(*path), Job(),
+                      SharedPrinter().pageLayout().pageSize());
     SetBusy(false);
 }
 

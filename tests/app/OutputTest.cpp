@@ -91,12 +91,14 @@ class OutputTest : public ::testing::Test {
         program->Start();
         QApplication::processEvents();
         dialogs.ClearCalls();
+        paper = SharedPrinter().pageLayout().pageSize();
     }
     void TearDown() override {
         program.reset();
         QPrinter& printer = SharedPrinter();
         printer.setOutputFileName(QString());
         printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPageSize(paper);
         unsetenv("TONEVANE_MIDI_LOG");
     }
 
@@ -107,6 +109,7 @@ class OutputTest : public ::testing::Test {
     ScriptedDialogs dialogs;
     ScopedDialogService service{dialogs};
     std::unique_ptr<Program> program;
+    QPageSize paper;
 };
 
 TEST_F(OutputTest, TheScreenCopyInDesignerChordsIsTheFretboardWithTheCopyMarkAtItsBottomRight) {
@@ -314,18 +317,22 @@ TEST_F(OutputTest, InTheSequencerEveryCellIsPrintedOnceInTheGridsColumnsWithGaps
     const std::string tuningWord = tuning.substr(0, tuning.find(' '));
     ASSERT_FALSE(tuningWord.empty()) << title;
 
+    // Paper chosen for the printer, too short for all the rows: the PDF is made on it and runs
+    // over pages.
+    SharedPrinter().setPageSize(QPageSize(QSizeF(190, 80), QPageSize::Millimeter));
     const auto pdf = home.file("sequence.pdf");
     dialogs.AnswerSaveFile(pdf.string());
     Form().PdfM->trigger();
     EXPECT_EQ(OutputMode(), 0);
     EXPECT_EQ(sequence.Pointer(), pointer);
     const auto pages = PdfPages(pdf);
-    ASSERT_FALSE(pages.empty()) << dialogs.CallsText();
+    ASSERT_GE(pages.size(), 2u) << dialogs.CallsText();
     // The names read back in reading order: rows by height on each page, columns by their
     // distance from the first column in steps of one column. The paper has the grid's columns,
     // or fewer where the grid is too wide to print readably.
     std::vector<std::string> read;
     size_t columns = 0;
+    double left = 0, step = 0;  // where the columns stand, from the first page's full first row
     for (const auto& words : pages) {
         int headings = 0, tunings = 0;
         std::vector<Word> names;
@@ -337,22 +344,18 @@ TEST_F(OutputTest, InTheSequencerEveryCellIsPrintedOnceInTheGridsColumnsWithGaps
         }
         EXPECT_EQ(headings, 1);
         EXPECT_GE(tunings, 1);
-        ASSERT_FALSE(names.empty()) << RunTool("pdftotext -layout '" + pdf.string() + "' -");
-        double left = names[0].x, right = names[0].x;
-        for (const Word& w : names) left = std::min(left, w.x), right = std::max(right, w.x);
-        std::vector<double> xs;
-        for (const Word& w : names) {
-            if (std::none_of(xs.begin(), xs.end(), [&](double x) { return std::abs(x - w.x) < 1; }))
-                xs.push_back(w.x);
-        }
-        if (columns == 0) columns = xs.size();
-        EXPECT_EQ(xs.size(), columns) << "the same columns on every page";
-        ASSERT_GT(columns, 1u);
-        EXPECT_LE(columns, static_cast<size_t>(gridColumns));
-        const double step = (right - left) / static_cast<double>(columns - 1);
+        ASSERT_FALSE(names.empty());
         std::sort(names.begin(), names.end(), [](const Word& a, const Word& b) {
             return a.y < b.y - 1 || (std::abs(a.y - b.y) <= 1 && a.x < b.x);
         });
+        if (columns == 0) {
+            while (columns < names.size() && std::abs(names[columns].y - names[0].y) <= 1)
+                ++columns;
+            ASSERT_GT(columns, 1u);
+            EXPECT_LE(columns, static_cast<size_t>(gridColumns));
+            left = names[0].x;
+            step = (names[columns - 1].x - left) / static_cast<double>(columns - 1);
+        }
         double rowTop = -100;
         size_t rowStart = 0;
         for (const Word& w : names) {
@@ -361,7 +364,10 @@ TEST_F(OutputTest, InTheSequencerEveryCellIsPrintedOnceInTheGridsColumnsWithGaps
                 rowStart =
                     read.size() + (read.size() % columns ? columns - read.size() % columns : 0);
             }
-            const size_t at = rowStart + static_cast<size_t>(std::lround((w.x - left) / step));
+            const long column = std::lround((w.x - left) / step);
+            ASSERT_GE(column, 0);
+            ASSERT_LT(column, static_cast<long>(columns));
+            const size_t at = rowStart + static_cast<size_t>(column);
             if (read.size() <= at) read.resize(at + 1);
             EXPECT_TRUE(read[at].empty()) << "cell " << at + 1 << " twice";
             read[at] = w.text;

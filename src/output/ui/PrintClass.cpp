@@ -116,10 +116,11 @@ bool PrintClass::PrintChord(QPrinter& printer, const OutputJob& job) {
     return !error;
 }
 
-bool PrintClass::ExportPdf(const QString& path, const OutputJob& job) {
+bool PrintClass::ExportPdf(const QString& path, const OutputJob& job, const QPageSize& paper) {
     const OutputModeScope mode(m_outputMode, kCopyPrinting);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
+    if (paper.isValid()) printer.setPageSize(paper);
     printer.setOutputFileName(path);
     const RunError error = RenderPages(printer, job);
     ErrorClass::ErrorMessage(error);
