@@ -374,6 +374,16 @@ TEST_F(OutputTest, InTheSequencerEveryCellIsPrintedOnceInTheGridsColumnsWithGaps
         }
     }
     EXPECT_EQ(read, expected);
+
+    // The screen copy is the sequence in the grid's own columns, one picture apart.
+    QApplication::clipboard()->clear();
+    Form().CopyM->trigger();
+    const QImage copy = QApplication::clipboard()->image();
+    auto* strip = Form().findChild<ChordStripWidget*>();
+    ASSERT_TRUE(strip && strip->Picture(0));
+    EXPECT_EQ(copy.width(), gridColumns * strip->Picture(0)->width());
+    EXPECT_GT(copy.height(), 2 * strip->Picture(0)->height());
+    EXPECT_EQ(OutputMode(), 0);
 }
 
 }  // namespace
