@@ -28,7 +28,6 @@ constexpr int kTextNoPrinterTitle = 394;
 constexpr int kTextExportPdf = 395;
 constexpr int kTextSavePicture = 396;
 constexpr double kLetterPoints = 8.25;  // the string letters' design size
-constexpr double kGridNamePoints = 8;   // the stored-chord labels' design size
 
 double Twips(int pixels) { return PixelsToTwips(pixels); }
 
@@ -44,7 +43,7 @@ OutputJob ProgramOutput::Job() const {
     TaskDispatcher& dispatcher = m_ctx.Dispatcher();
     const ChordObject& chords = m_ctx.Get<ChordObject>();
     const ChordFiler& filer = m_ctx.Get<ChordFiler>();
-    const SequenceClass& sequence = m_ctx.Get<SequenceClass>();
+    SequenceClass& sequence = m_ctx.Get<SequenceClass>();
     const double fontFactor = CurrentScreenScale().FontFactor();
     const std::string tuning = m_windows.tuning ? m_windows.tuning() : std::string();
     Guitar* guitar = m_windows.guitar ? m_windows.guitar() : nullptr;
@@ -60,7 +59,7 @@ OutputJob ProgramOutput::Job() const {
         scene.songName = sequence.SongName;
         scene.tuning = tuning;
         scene.fontFactor = fontFactor;
-        scene.namePoints = kGridNamePoints * fontFactor;
+        scene.namePoints = grid->GridFontSize();
         scene.columns = grid->GridColumns();
         scene.chordRowHeight = grid->ChordRowHeight();
         scene.textRowHeight = grid->TextRowHeight();
@@ -68,7 +67,14 @@ OutputJob ProgramOutput::Job() const {
             scene.pictureWidth = Twips(first->width());
             scene.pictureHeight = Twips(first->height());
         }
-        scene.cells = SequenceCells(sequence, chords, filer, capo, leftHanded);
+        // The grid places a cell by the sequence's pointer. The pointer is stepped directly, so
+        // no chord is selected on the way, and put back.
+        const std::int16_t pointer = sequence.SequencerPointer;
+        scene.cells = SequenceCells(sequence, chords, filer, capo, leftHanded, [&](int cell) {
+            sequence.SequencerPointer = static_cast<std::int16_t>(cell);
+            return std::make_pair(grid->RowFromPointer(), grid->ColumnFromPointer() - 1);
+        });
+        sequence.SequencerPointer = pointer;
         return job;
     }
     if (!guitar) return job;
@@ -158,7 +164,9 @@ void ProgramOutput::ExportPdf() {
     const auto path = DialogService().SaveFile(request);
     if (!path) return;
     SetBusy(true);
-    m_print.ExportPdf(QString::fromStdString(*path), Job());
+    // The paper chosen in Printer Setup, so that the PDF is what Print would give.
+    m_print.ExportPdf(QString::fromStdString(*path), Job(),
+                      SharedPrinter().pageLayout().pageSize());
     SetBusy(false);
 }
 

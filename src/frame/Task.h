@@ -29,6 +29,7 @@ class SequencerMembers {
     virtual int RowFromPointer() const = 0;
     virtual int ColumnFromPointer() const = 0;
     virtual int ColumnWidth(int column) const = 0;  // twips
+    virtual double GridFontSize() const = 0;        // points, the chord names' size
     virtual bool Enabled() const = 0;
     virtual void SetEnabled(bool on) = 0;
     virtual void ZOrder(int position) = 0;

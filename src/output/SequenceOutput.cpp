@@ -35,7 +35,8 @@ void AddHeading(OutputPage& page, const SequenceScene& scene, const TextMeasure&
 
 std::vector<SequenceScene::Cell> SequenceCells(const SequenceClass& sequence,
                                                const ChordObject& chords, const ChordFiler& filer,
-                                               int capoFret, bool leftHanded) {
+                                               int capoFret, bool leftHanded,
+                                               const CellPlace& place) {
     std::vector<SequenceScene::Cell> cells;
     const auto& all = sequence.Cells();
     for (int n = 1; n <= sequence.Last && n < static_cast<int>(all.size()); ++n) {
@@ -43,10 +44,24 @@ std::vector<SequenceScene::Cell> SequenceCells(const SequenceClass& sequence,
         if (cell.Limit == 0 || cell.ChordNumber < 1 || cell.ChordNumber > chords.Last()) continue;
         const ChordRecord& record = chords.Record(cell.ChordNumber);
         if (record.IsEmpty()) continue;
+        const auto [row, column] = place(n);
         cells.push_back({n, DiagramRequest{ShapeOf(record), capoFret, leftHanded},
-                         StoredChordLabel(filer, record)});
+                         StoredChordLabel(filer, record), row, column});
     }
     return cells;
+}
+
+SequenceScene RewrapSequence(SequenceScene scene, int columns) {
+    columns = std::max(1, columns);
+    if (columns >= Columns(scene)) return scene;
+    const int gridColumns = Columns(scene);
+    for (SequenceScene::Cell& cell : scene.cells) {
+        const int index = cell.row * gridColumns + cell.column;
+        cell.row = index / columns;
+        cell.column = index % columns;
+    }
+    scene.columns = columns;
+    return scene;
 }
 
 double SequenceHeadingHeight(const SequenceScene& scene, const TextMeasure& measure) {
@@ -74,8 +89,8 @@ std::vector<OutputPage> LayoutSequenceOutput(const SequenceScene& scene, const T
     const int columns = Columns(scene);
     const double top = SequenceHeadingHeight(scene, measure);
     const double pitch = Pitch(scene);
-    const int lastCell = scene.cells.empty() ? 0 : scene.cells.back().number;
-    const int rows = lastCell > 0 ? (lastCell - 1) / columns + 1 : 0;
+    int rows = 0;
+    for (const SequenceScene::Cell& cell : scene.cells) rows = std::max(rows, cell.row + 1);
     const int perPage =
         pageHeight > 0 ? SequenceRowsPerPage(scene, top, pageHeight) : std::max(1, rows);
     const int pageCount = std::max(1, (rows + perPage - 1) / perPage);
@@ -89,11 +104,10 @@ std::vector<OutputPage> LayoutSequenceOutput(const SequenceScene& scene, const T
         AddHeading(page, scene, measure);
     }
     for (const SequenceScene::Cell& cell : scene.cells) {
-        const int row = (cell.number - 1) / columns;
-        const int column = (cell.number - 1) % columns;
-        OutputPage& page = pages[row / perPage];
-        const double y = top + (row % perPage) * pitch;
-        const double x = column * scene.pictureWidth;
+        if (cell.row < 0 || cell.column < 0 || cell.column >= columns) continue;
+        OutputPage& page = pages[static_cast<size_t>(cell.row / perPage)];
+        const double y = top + (cell.row % perPage) * pitch;
+        const double x = cell.column * scene.pictureWidth;
         page.items.push_back(
             OutputDiagram{x, y, scene.pictureWidth, scene.pictureHeight, cell.request});
         page.items.push_back(

@@ -7,6 +7,8 @@
 
 namespace tonevane {
 
+double SequencerGrid::FontPoints(double fontFactor) { return std::max(6.0, 9 * fontFactor); }
+
 void SequencerGrid::LayOut(double windowWidth, double windowHeight,
                            const StripPictureGeometry& picture, double lineWidth) {
     m_line = std::max(0.0, lineWidth);

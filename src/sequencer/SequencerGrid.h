@@ -24,6 +24,8 @@ class SequencerGrid {
   public:
     // Side of the square play marker.
     static constexpr double kMarkerTwips = 150;
+    // The chord names' font size at the screen's font factor; never too small to read.
+    static double FontPoints(double fontFactor);
 
     // LayOutGrid: the columns that fit the window's width (at least one) and the pairs of rows
     // that fit its height (at least one); lineWidth is the grid line in twips.

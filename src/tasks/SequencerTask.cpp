@@ -5,6 +5,7 @@
 #include "base/AsciiText.h"
 #include "base/CommandCodes.h"
 #include "base/Dialogs.h"
+#include "base/ScreenScale.h"
 #include "base/StringTable.h"
 #include "frame/MainWindowPort.h"
 #include "guidance/ExpertClass.h"
@@ -367,6 +368,10 @@ int SequencerTask::GridColumns() const { return m_view ? m_view->Grid().GridColu
 int SequencerTask::TextRowHeight() const { return m_view ? m_view->Grid().TextRowHeight() : 0; }
 int SequencerTask::ChordRowHeight() const { return m_view ? m_view->Grid().ChordRowHeight() : 0; }
 int SequencerTask::ColumnWidth(int) const { return m_view ? m_view->Grid().ColumnWidth() : 0; }
+
+double SequencerTask::GridFontSize() const {
+    return SequencerGrid::FontPoints(CurrentScreenScale().FontFactor());
+}
 
 int SequencerTask::RowFromPointer() const {
     return m_view ? m_view->Grid().PairOf(m_env.Sequence().Pointer()) : 0;

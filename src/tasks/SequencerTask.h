@@ -58,6 +58,7 @@ class SequencerTask : public ChordTask,
     int RowFromPointer() const override;
     int ColumnFromPointer() const override;
     int ColumnWidth(int column) const override;
+    double GridFontSize() const override;
     bool Enabled() const override { return m_enabled; }
     void SetEnabled(bool on) override { m_enabled = on; }
     void ZOrder(int) override {}

@@ -4,10 +4,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QImage>
+#include <QMimeData>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -25,7 +28,10 @@
 #include "sequencer/SequenceClass.h"
 #include "support/TestHome.h"
 #include "tasks/ChordDiagram.h"
+#include "tasks/SequencerView.h"
 #include "tasks/ui/ChordGraphics.h"
+#include "tasks/ui/ChordStripWidget.h"
+#include "tasks/ui/SequencerGridWidget.h"
 #include "tasks/ui/StandardChordPanel.h"
 
 namespace tonevane {
@@ -55,9 +61,8 @@ struct Word {
     std::string text;
 };
 
-// The words of a PDF with their positions (pdftotext -bbox).
-std::vector<Word> PdfWords(const std::filesystem::path& pdf) {
-    const std::string html = RunTool("pdftotext -bbox '" + pdf.string() + "' - 2>/dev/null");
+// The words of pdftotext -bbox output with their positions.
+std::vector<Word> BoxWords(const std::string& html) {
     static const QRegularExpression word(
         R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
     std::vector<Word> words;
@@ -68,6 +73,11 @@ std::vector<Word> PdfWords(const std::filesystem::path& pdf) {
             {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toStdString()});
     }
     return words;
+}
+
+// The words of a PDF with their positions.
+std::vector<Word> PdfWords(const std::filesystem::path& pdf) {
+    return BoxWords(RunTool("pdftotext -bbox '" + pdf.string() + "' - 2>/dev/null"));
 }
 
 class OutputTest : public ::testing::Test {
@@ -81,12 +91,14 @@ class OutputTest : public ::testing::Test {
         program->Start();
         QApplication::processEvents();
         dialogs.ClearCalls();
+        paper = SharedPrinter().pageLayout().pageSize();
     }
     void TearDown() override {
         program.reset();
         QPrinter& printer = SharedPrinter();
         printer.setOutputFileName(QString());
         printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPageSize(paper);
         unsetenv("TONEVANE_MIDI_LOG");
     }
 
@@ -97,6 +109,7 @@ class OutputTest : public ::testing::Test {
     ScriptedDialogs dialogs;
     ScopedDialogService service{dialogs};
     std::unique_ptr<Program> program;
+    QPageSize paper;
 };
 
 TEST_F(OutputTest, TheScreenCopyInDesignerChordsIsTheFretboardWithTheCopyMarkAtItsBottomRight) {
@@ -244,67 +257,132 @@ TEST_F(OutputTest, SavePictureWritesTheScreenCopyAsAPng) {
     EXPECT_NE(dialogs.Calls()[1].find("\"Error\""), std::string::npos);
 }
 
-// The sequencer's grid measures, as the sequencer window gives them.
-struct GridSequencer : Task, SequencerMembers {
-    explicit GridSequencer(SequenceClass& sequence) : sequence(sequence) {}
-    void Exec() override { sequence.Active = kTrue; }
-    void Initialize() override {}
-    void ContextMoves(TaskControl, int) override {}
-    SequencerMembers* Sequencer() override { return this; }
-    void PositionStrumPicture() override {}
-    int GridColumns() const override { return 10; }
-    int TextRowHeight() const override { return 225; }
-    int ChordRowHeight() const override { return 815; }
-    int RowFromPointer() const override { return 0; }
-    int ColumnFromPointer() const override { return 1; }
-    int ColumnWidth(int) const override { return 720; }
-    bool Enabled() const override { return true; }
-    void SetEnabled(bool) override {}
-    void ZOrder(int) override {}
-    int WindowState() const override { return 0; }
-    void SetWindowState(int) override {}
-    void SetMousePointer(int) override {}
-    int Height() const override { return 6000; }
-    void ShowStrumMarker(bool) override {}
-    void PlayerStopped() override {}
-    SequenceClass& sequence;
-};
-
-TEST_F(OutputTest, InTheSequencerEveryCellIsPrintedWithItsChordsName) {
-    AppContext& ctx = program->Context();
-    auto& sequence = ctx.Get<SequenceClass>();
-    ctx.Dispatcher().RegisterTaskFactory(
-        kTaskSequencer, [&sequence] { return std::make_shared<GridSequencer>(sequence); });
-    // Three stored chords: G, Em and C.
-    ChordObject& chords = ctx.Get<ChordObject>();
-    const std::pair<int, const char*> stored[] = {{11, "maj"}, {8, "m"}, {4, "maj7"}};
-    for (int slot = 1; slot <= 3; ++slot) {
-        ChordRecord& r = chords.Record(slot);
-        r.Root = static_cast<int16_t>(stored[slot - 1].first);
-        r.SetName(stored[slot - 1].second);
-        r.Mute = {0, 0, 0, 0, 0, 0, 0};
+// The words of each page of a PDF, with their positions.
+std::vector<std::vector<Word>> PdfPages(const std::filesystem::path& pdf) {
+    const std::string html = RunTool("pdftotext -bbox '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<Word>> pages;
+    size_t at = 0;
+    while ((at = html.find("<page ", at)) != std::string::npos) {
+        const size_t end = std::min(html.find("</page>", at), html.size());
+        const auto page = BoxWords(html.substr(at, end - at));
+        pages.push_back(page);
+        at = end;
     }
-    chords.LastChord = 3;
-    chords.SetCount(3);
-    Form().SSTab1->setCurrentIndex(4);
-    ASSERT_TRUE(sequence.Active) << dialogs.CallsText();
-    // 30 cells at 10 columns, chords G Em C in turn; cell 14 empty.
-    sequence.SongName = "Lesson 1";
-    sequence.SetPointer(30);
-    for (int n = 1; n <= 30; ++n) sequence.Cells()[n] = {int16_t((n - 1) % 3 + 1), 0, 27};
-    sequence.Cells()[14].Limit = 0;
-    sequence.Last = 30;
+    return pages;
+}
 
+TEST_F(OutputTest, InTheSequencerEveryCellIsPrintedOnceInTheGridsColumnsWithGapsAndHeadings) {
+    // Three chords stored from the Standard chords task, then dropped from the strip into the
+    // grid cell by cell: 30 cells, cell 14 left empty.
+    for (int root : {0, 7, 5}) {  // A, E and D minor
+        Form().PressRootButton(root);
+        Form().Minor[0]->trigger();
+        QApplication::processEvents();
+        Form().Saver->click();
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(program->Context().Get<ChordObject>().Count(), 3);
+    Form().SSTab1->setCurrentIndex(4);
+    QApplication::processEvents();
+    ASSERT_EQ(program->Context().Dispatcher().CurrentTaskNumber, 5);
+    auto* grid = Form().ClientArea->findChild<SequencerGridWidget*>();
+    ASSERT_NE(grid, nullptr);
+    auto& sequence = program->Context().Get<SequenceClass>();
+    sequence.SongName = "Tuesday";
+    for (int cell = 1; cell <= 30; ++cell) {
+        if (cell == 14) continue;
+        const int picture = (cell - 1) % 3;
+        std::unique_ptr<QMimeData> data(StoredChordMimeData(picture));
+        const QPoint p = grid->CellCentre(cell);
+        QDragEnterEvent enter(p, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid, &enter);
+        QDropEvent drop(p, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid, &drop);
+    }
+    ASSERT_EQ(sequence.Last, 30);
+    // Each cell's name as the grid shows it.
+    auto* source =
+        dynamic_cast<SequencerGridSource*>(program->Context().Dispatcher().CurrentTask());
+    ASSERT_NE(source, nullptr);
+    std::vector<std::string> expected;
+    for (int cell = 1; cell <= 30; ++cell) expected.push_back(source->CellView(cell).name);
+    ASSERT_EQ(expected[13], "");
+    ASSERT_NE(expected[0], expected[1]);
+    ASSERT_NE(expected[1], expected[2]);
+    const int gridColumns = grid->Grid().GridColumns();
+    ASSERT_LT(gridColumns, 29) << "the sequence spans rows";
+    const int16_t pointer = sequence.Pointer();
+    const std::string title = Form().windowTitle().toStdString();
+    const std::string tuning = title.substr(title.rfind(" - ") + 3);
+    const std::string tuningWord = tuning.substr(0, tuning.find(' '));
+    ASSERT_FALSE(tuningWord.empty()) << title;
+
+    // Paper chosen for the printer, too short for all the rows: the PDF is made on it and runs
+    // over pages.
+    SharedPrinter().setPageSize(QPageSize(QSizeF(190, 80), QPageSize::Millimeter));
     const auto pdf = home.file("sequence.pdf");
     dialogs.AnswerSaveFile(pdf.string());
     Form().PdfM->trigger();
-    std::map<std::string, int> seen;
-    for (const Word& w : PdfWords(pdf)) ++seen[w.text];
-    // Cell 14 would have held chord 2.
-    EXPECT_EQ(seen["Gmaj"], 10);
-    EXPECT_EQ(seen["Em"], 9);
-    EXPECT_EQ(seen["Cmaj7"], 10);
-    EXPECT_EQ(seen["Lesson"], 1);
+    EXPECT_EQ(OutputMode(), 0);
+    EXPECT_EQ(sequence.Pointer(), pointer);
+    const auto pages = PdfPages(pdf);
+    ASSERT_GE(pages.size(), 2u) << dialogs.CallsText();
+    // The names read back in reading order: rows by height on each page, columns by their
+    // distance from the first column in steps of one column. The paper has the grid's columns,
+    // or fewer where the grid is too wide to print readably.
+    std::vector<std::string> read;
+    size_t columns = 0;
+    double left = 0, step = 0;  // where the columns stand, from the first page's full first row
+    for (const auto& words : pages) {
+        int headings = 0, tunings = 0;
+        std::vector<Word> names;
+        for (const Word& w : words) {
+            headings += w.text == "Tuesday";
+            tunings += w.text == tuningWord;
+            if (std::find(expected.begin(), expected.end(), w.text) != expected.end())
+                names.push_back(w);
+        }
+        EXPECT_EQ(headings, 1);
+        EXPECT_GE(tunings, 1);
+        ASSERT_FALSE(names.empty());
+        std::sort(names.begin(), names.end(), [](const Word& a, const Word& b) {
+            return a.y < b.y - 1 || (std::abs(a.y - b.y) <= 1 && a.x < b.x);
+        });
+        if (columns == 0) {
+            while (columns < names.size() && std::abs(names[columns].y - names[0].y) <= 1)
+                ++columns;
+            ASSERT_GT(columns, 1u);
+            EXPECT_LE(columns, static_cast<size_t>(gridColumns));
+            left = names[0].x;
+            step = (names[columns - 1].x - left) / static_cast<double>(columns - 1);
+        }
+        double rowTop = -100;
+        size_t rowStart = 0;
+        for (const Word& w : names) {
+            if (w.y - rowTop > 1) {
+                rowTop = w.y;
+                rowStart =
+                    read.size() + (read.size() % columns ? columns - read.size() % columns : 0);
+            }
+            const long column = std::lround((w.x - left) / step);
+            ASSERT_GE(column, 0);
+            ASSERT_LT(column, static_cast<long>(columns));
+            const size_t at = rowStart + static_cast<size_t>(column);
+            if (read.size() <= at) read.resize(at + 1);
+            EXPECT_TRUE(read[at].empty()) << "cell " << at + 1 << " twice";
+            read[at] = w.text;
+        }
+    }
+    EXPECT_EQ(read, expected);
+
+    // The screen copy is the sequence in the grid's own columns, one picture apart.
+    QApplication::clipboard()->clear();
+    Form().CopyM->trigger();
+    const QImage copy = QApplication::clipboard()->image();
+    auto* strip = Form().findChild<ChordStripWidget*>();
+    ASSERT_TRUE(strip && strip->Picture(0));
+    EXPECT_EQ(copy.width(), gridColumns * strip->Picture(0)->width());
+    EXPECT_GT(copy.height(), 2 * strip->Picture(0)->height());
     EXPECT_EQ(OutputMode(), 0);
 }
 

@@ -322,7 +322,8 @@ SequenceScene Sequence(int n, int columns, std::vector<int> empty = {}) {
     scene.chordRowHeight = 815;
     for (int c = 1; c <= n; ++c) {
         if (std::find(empty.begin(), empty.end(), c) != empty.end()) continue;
-        scene.cells.push_back({c, {}, "cell" + std::to_string(c)});
+        scene.cells.push_back(
+            {c, {}, "cell" + std::to_string(c), (c - 1) / columns, (c - 1) % columns});
     }
     return scene;
 }
@@ -399,6 +400,21 @@ TEST(SequenceOutputTest, CellsSitInTheGridsRowsAndColumnsOnePictureApartWithGaps
     EXPECT_DOUBLE_EQ(pages[0].width, 5 * 700);
 }
 
+TEST(SequenceOutputTest, AGridTooWideForPaperIsRewrappedInReadingOrderWithItsGaps) {
+    const SequenceScene grid = Sequence(14, 5, {2, 7});
+    for (int columns : {0, 1, 3, 5, 8}) {
+        const SequenceScene paper = RewrapSequence(grid, columns);
+        const int expected = std::min(std::max(columns, 1), 5);
+        EXPECT_EQ(paper.columns, expected) << columns;
+        ASSERT_EQ(paper.cells.size(), grid.cells.size());
+        for (const SequenceScene::Cell& cell : paper.cells) {
+            EXPECT_EQ(cell.row, (cell.number - 1) / expected) << cell.number << " at " << columns;
+            EXPECT_EQ(cell.column, (cell.number - 1) % expected)
+                << cell.number << " at " << columns;
+        }
+    }
+}
+
 TEST(SequenceOutputTest, TheCellsComeFromTheChordStoreAndSkipEmptyCells) {
     test::TestHome home;
     ChordFiler filer;
@@ -419,7 +435,8 @@ TEST(SequenceOutputTest, TheCellsComeFromTheChordStoreAndSkipEmptyCells) {
     sequence.Cells()[2] = {2, 0, 0};  // empty (no strum picks)
     sequence.Cells()[3] = {2, 0, 27};
     sequence.Cells()[4] = {3, 0, 27};  // a slot that holds no chord
-    const auto cells = SequenceCells(sequence, chords, filer, 2, true);
+    const auto cells = SequenceCells(sequence, chords, filer, 2, true,
+                                     [](int n) { return std::make_pair(n / 2, n % 2); });
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_EQ(cells[0].number, 1);
     EXPECT_EQ(cells[0].name, "Gmaj");
@@ -428,6 +445,9 @@ TEST(SequenceOutputTest, TheCellsComeFromTheChordStoreAndSkipEmptyCells) {
     EXPECT_TRUE(cells[0].request.leftHanded);
     EXPECT_EQ(cells[1].number, 3);
     EXPECT_EQ(cells[1].name, "Em");
+    // Each at the place the grid gives it.
+    EXPECT_EQ(std::make_pair(cells[0].row, cells[0].column), std::make_pair(0, 1));
+    EXPECT_EQ(std::make_pair(cells[1].row, cells[1].column), std::make_pair(1, 1));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ OutputJob ThirtyCells() {
         DiagramRequest chord;
         chord.shape.fret = {3, 2, 0, 0, 0, 3};
         chord.shape.mute = {0, 0, 0, 0, 0, 0};
-        s.cells.push_back({n, chord, "G" + std::to_string(n)});
+        s.cells.push_back({n, chord, "G" + std::to_string(n), (n - 1) / 10, (n - 1) % 10});
     }
     return job;
 }
@@ -99,8 +99,8 @@ TEST_F(OutputPdfTest, OnSmallPagesTheSequenceRunsOverPagesEachWithItsHeading) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     const auto pdf = home.file("small.pdf");
     printer.setOutputFileName(QString::fromStdString(pdf.string()));
-    // A page a little taller than the heading and two rows.
-    printer.setPageSize(QPageSize(QSizeF(150, 70), QPageSize::Millimeter));
+    // A page a little taller than the heading and two rows, wide enough for the ten columns.
+    printer.setPageSize(QPageSize(QSizeF(190, 80), QPageSize::Millimeter));
     int pageCount = 0;
     const RunError error = print.RenderPages(printer, ThirtyCells(), &pageCount);
     ASSERT_FALSE(error) << error.description;

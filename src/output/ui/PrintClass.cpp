@@ -23,6 +23,10 @@ namespace {
 constexpr int kTextPrintSetup = 278;
 // A small output (a short sequence, a small guitar) is enlarged at most this much on paper.
 constexpr double kMostEnlargement = 1.5;
+// A sequence's diagrams are printed at least this much larger than on screen, so that a chart
+// handed out can be read at arm's length; a grid too wide for it prints in fewer columns.
+constexpr double kLeastSequenceEnlargement = 1.25;
+constexpr int kMaxColumns = 1000;
 
 // Sets the output mode for the length of one output and puts it back to 0 however it ends.
 class OutputModeScope {
@@ -70,7 +74,12 @@ RunError PrintClass::RenderPages(QPrinter& printer, const OutputJob& job, int* p
     std::vector<OutputPage> pages;
     double scale = 1;
     if (job.sequence) {
-        const SequenceScene& scene = job.sequenceScene;
+        const double least = job.sequenceScene.pictureWidth * kLeastSequenceEnlargement;
+        const int fitting =
+            least > 0
+                ? static_cast<int>(std::min(std::floor(areaWidth / least), double(kMaxColumns)))
+                : job.sequenceScene.columns;
+        const SequenceScene scene = RewrapSequence(job.sequenceScene, fitting);
         const double width = SequenceWidth(scene, measure);
         const double firstRow = SequenceHeadingHeight(scene, measure) + scene.pictureHeight;
         scale = std::min({areaWidth / width, areaHeight / firstRow, kMostEnlargement});
@@ -107,10 +116,11 @@ bool PrintClass::PrintChord(QPrinter& printer, const OutputJob& job) {
     return !error;
 }
 
-bool PrintClass::ExportPdf(const QString& path, const OutputJob& job) {
+bool PrintClass::ExportPdf(const QString& path, const OutputJob& job, const QPageSize& paper) {
     const OutputModeScope mode(m_outputMode, kCopyPrinting);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
+    if (paper.isValid()) printer.setPageSize(paper);
     printer.setOutputFileName(path);
     const RunError error = RenderPages(printer, job);
     ErrorClass::ErrorMessage(error);

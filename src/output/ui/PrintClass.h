@@ -4,6 +4,7 @@
 // and Stored chords tasks) outside the sequencer, the sequence as a table of chord diagrams in
 // it. Pages are fitted to the printable area, the sequence paginated with its heading repeated.
 #include <QImage>
+#include <QPageSize>
 #include <QString>
 #include <cstdint>
 
@@ -35,8 +36,10 @@ class PrintClass {
 
     // Prints the job at once on printer. The first failure ends the job with one error box.
     bool PrintChord(QPrinter& printer, const OutputJob& job);
-    // Writes the job's pages to a PDF file; one error box when it cannot.
-    bool ExportPdf(const QString& path, const OutputJob& job);
+    // Writes the job's pages to a PDF file on paper of the given size (the one chosen for the
+    // printer); one error box when it cannot.
+    bool ExportPdf(const QString& path, const OutputJob& job,
+                   const QPageSize& paper = QPageSize(QPageSize::A4));
     // The pages on any printer (the preview's too); the first failure is returned, not shown.
     RunError RenderPages(QPrinter& printer, const OutputJob& job, int* pages = nullptr);
     // The common print-setup dialog (title text 278).

@@ -153,7 +153,7 @@ void SequencerGridWidget::paintEvent(QPaintEvent*) {
     const int last = m_source.LastCell();
     const StripPictureGeometry picture = ChordStripWidget::FirstPictureTwips();
     QFont font("Arial");
-    font.setPointSizeF(std::max(6.0, 9 * CurrentScreenScale().FontFactor()));
+    font.setPointSizeF(SequencerGrid::FontPoints(CurrentScreenScale().FontFactor()));
     painter.setFont(font);
     const int firstPair = m_topPair;
     const int lastPair = std::min(m_grid.GridRows() / 2, m_topPair + m_grid.VisiblePairs() + 1);
