@@ -198,6 +198,7 @@ class SequencerStandIn : public Task, public SequencerMembers {
     int Height() const override { return 3000; }
     void ShowStrumMarker(bool) override {}
     void PlayerStopped() override {}
+    double GridFontSize() const override { return 9; }
 
   private:
     int m_state = 0;
