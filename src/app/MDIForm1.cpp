@@ -1042,6 +1042,8 @@ void MDIForm1::EnableFileChoice(bool on) {
 
 void MDIForm1::EnableOpenPrint(bool on) {
     FileChoice[0]->setEnabled(on);
+    // A lesson is opened as File > Open opens a chord file, so it waits with it.
+    Lessons->setEnabled(on);
     for (auto* a : PrintChoice) a->setEnabled(on);
     PreviewM->setEnabled(on);
     PdfM->setEnabled(on);

@@ -14,6 +14,7 @@
 #include "base/ScriptedDialogs.h"
 #include "base/StringTable.h"
 #include "guidance/ExpertClass.h"
+#include "guitar/ui/TunerPanel.h"
 #include "music/ChordObject.h"
 #include "sequencer/SequenceClass.h"
 #include "strums/PickSequenceClass.h"
@@ -110,6 +111,26 @@ TEST_F(ChordFileProgramTest, ALessonOpensWithItsChordsNotesTuningAndNoSavePath) 
     EXPECT_EQ(cellZeroChord(saved), " 0 ");
     EXPECT_EQ(saved, lesson);
     EXPECT_EQ(sequence.Filename, mine.string());
+}
+
+// A lesson opens as File > Open does: while the tuner holds Open back, it holds the lesson back
+// too, or the file would replace the tuning under the open tuner.
+TEST_F(ChordFileProgramTest, LessonsWaitWithFileOpenWhileTheTunerIsOpen) {
+    MDIForm1& form = program->Form();
+    ASSERT_TRUE(form.Lessons->isEnabled());
+    form.Command3d4->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(program->Context().Dispatcher().TuningFlag);
+    EXPECT_FALSE(form.FileChoice[0]->isEnabled());
+    EXPECT_FALSE(form.Lessons->isEnabled());
+
+    auto* panel = form.Picture5->findChild<TunerPanel*>();
+    ASSERT_NE(panel, nullptr);
+    panel->Command3D6->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(program->Context().Dispatcher().TuningFlag);
+    EXPECT_TRUE(form.FileChoice[0]->isEnabled());
+    EXPECT_TRUE(form.Lessons->isEnabled());
 }
 
 TEST_F(ChordFileProgramTest, ClosingOffersToSaveAndStaysWhenTheSaveDidNotHappen) {
