@@ -1101,6 +1101,9 @@ void MDIForm1::SetSequencerCaptions(bool on) {
         Backer->setText(Q(Text(310)));
         Backer->SetCaptionColour(Qt::black);
     } else {
+        // The other tasks never name the delete-all pair, so "Insert" would stay in their menu.
+        DeleteAll->setText(Q(Text(225)));
+        DeleteAllM->setText(Q(Text(296)));
         Backer->setText(Q(Text(224)));
         Backer->SetCaptionColour(QColor(255, 255, 0));
         Saver->setText(Q(Text(127)));
