@@ -57,8 +57,12 @@ void DemoTour::Offer() {
     button->raise();
 }
 
+bool DemoTour::MayRunAgain() const {
+    return !Running() && m_ctx.Get<ChordObject>().Count() == 0 && m_parts.form->SSTab1->isEnabled();
+}
+
 void DemoTour::RunAgain() {
-    if (Running() || m_ctx.Get<ChordObject>().Count() > 0) return;
+    if (!MayRunAgain()) return;
     TaskDispatcher& d = m_ctx.Dispatcher();
     if (d.CurrentTaskNumber != kTaskStandard) m_parts.form->SSTab1->setCurrentIndex(kTaskStandard - 1);
     if (d.CurrentTaskNumber != kTaskStandard) return;  // the switch was refused

@@ -40,6 +40,8 @@ class DemoTour : public DemoTourPort {
     void Offer();
     // Help > Demonstration: Standard chords, then the tour at once.
     void RunAgain();
+    // Only with no chord stored and the tasks free to switch (no tuner, no strum panel open).
+    bool MayRunAgain() const;
     // Hides the button and clears the demonstration flag; a running tour goes on to its end (or
     // to the end of its act, once stopped) and is dropped after.
     void Release();

@@ -1049,6 +1049,8 @@ void MDIForm1::EnableFileChoice(bool on) {
 
 void MDIForm1::EnableOpenPrint(bool on) {
     FileChoice[0]->setEnabled(on);
+    // A lesson is opened as File > Open opens a chord file, so it waits with it.
+    Lessons->setEnabled(on);
     for (auto* a : PrintChoice) a->setEnabled(on);
     PreviewM->setEnabled(on);
     PdfM->setEnabled(on);
@@ -1106,6 +1108,9 @@ void MDIForm1::SetSequencerCaptions(bool on) {
         Backer->setText(Q(Text(310)));
         Backer->SetCaptionColour(Qt::black);
     } else {
+        // The other tasks never name the delete-all pair, so "Insert" would stay in their menu.
+        DeleteAll->setText(Q(Text(225)));
+        DeleteAllM->setText(Q(Text(296)));
         Backer->setText(Q(Text(224)));
         Backer->SetCaptionColour(QColor(255, 255, 0));
         Saver->setText(Q(Text(127)));

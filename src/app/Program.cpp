@@ -339,8 +339,7 @@ void Program::WireHooks() {
     h.mayClose = [this] { return m_demo->MayClose(); };
     // The tour stores chords of its own, so it is offered again only while none are stored.
     QObject::connect(m_form->TonevaneHelp, &QMenu::aboutToShow, m_form.get(), [this] {
-        m_form->Demonstration->setEnabled(m_ctx.Dispatcher().Ready && !m_demo->Running() &&
-                                          m_ctx.Get<ChordObject>().Count() == 0);
+        m_form->Demonstration->setEnabled(m_ctx.Dispatcher().Ready && m_demo->MayRunAgain());
     });
     WireOutput();
     m_form->HoldUnwiredCommands();

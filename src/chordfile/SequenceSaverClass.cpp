@@ -183,13 +183,14 @@ bool SequenceSaverClass::OpenPath(const std::string& path, bool lesson) {
     m_port.SetOpeningChordFile(true);
     m_port.DeleteAllStoredChords();
     RestoreChordFile(data, chords, sequence, m_port.Picks(), m_port.Outline());
+    // The stored chords are drawn against the file's capo, as the sequencer draws its cells.
+    m_port.ApplyTuning(data.Capo, data.Tuning);
     for (int slot = 1; slot <= chords.LastChord; ++slot) {
         if (chords.Record(slot).IsEmpty()) continue;
         chords.Selection = static_cast<std::int16_t>(slot);
         m_port.ShowStoredChord(slot);
     }
     m_port.ShowTempo(data.Strums.Tempo);
-    m_port.ApplyTuning(data.Capo, data.Tuning);
     m_port.ShowSequencer();
     // A shipped lesson is never saved over, however it was opened.
     m_path = lesson || InFolder(path, m_port.LessonsFolder()) ? std::string() : path;

@@ -14,10 +14,13 @@
 #include "base/ScriptedDialogs.h"
 #include "base/StringTable.h"
 #include "guidance/ExpertClass.h"
+#include "guitar/FretboardModel.h"
+#include "guitar/ui/TunerPanel.h"
 #include "music/ChordObject.h"
 #include "sequencer/SequenceClass.h"
 #include "strums/PickSequenceClass.h"
 #include "support/TestHome.h"
+#include "tasks/ui/ChordStripWidget.h"
 
 namespace tonevane {
 namespace {
@@ -110,6 +113,43 @@ TEST_F(ChordFileProgramTest, ALessonOpensWithItsChordsNotesTuningAndNoSavePath) 
     EXPECT_EQ(cellZeroChord(saved), " 0 ");
     EXPECT_EQ(saved, lesson);
     EXPECT_EQ(sequence.Filename, mine.string());
+}
+
+// The stored chords of a file with a capo are drawn against that capo, as its sequence cells are,
+// not against the capo of the guitar before the file was opened.
+TEST_F(ChordFileProgramTest, TheStoredChordsOfALessonAreDrawnWithItsCapo) {
+    ASSERT_EQ(program->Context().Get<FretboardModel>().CapoFretPosition(), 0);
+    OpenLesson("02-three-chords-with-a-capo.tvn");
+    ASSERT_EQ(program->Context().Get<FretboardModel>().CapoFretPosition(), 2);
+    auto* strip = dynamic_cast<ChordStripWidget*>(&program->Picture1());
+    ASSERT_NE(strip, nullptr);
+    const int count = program->Context().Get<ChordObject>().Count();
+    ASSERT_EQ(count, 3);
+    for (int i = 0; i < count; ++i) {
+        const auto drawn = strip->Drawn(i);
+        ASSERT_TRUE(drawn.has_value()) << i;
+        EXPECT_EQ(drawn->capoFret, 2) << i;
+    }
+}
+
+// A lesson opens as File > Open does: while the tuner holds Open back, it holds the lesson back
+// too, or the file would replace the tuning under the open tuner.
+TEST_F(ChordFileProgramTest, LessonsWaitWithFileOpenWhileTheTunerIsOpen) {
+    MDIForm1& form = program->Form();
+    ASSERT_TRUE(form.Lessons->isEnabled());
+    form.Command3d4->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(program->Context().Dispatcher().TuningFlag);
+    EXPECT_FALSE(form.FileChoice[0]->isEnabled());
+    EXPECT_FALSE(form.Lessons->isEnabled());
+
+    auto* panel = form.Picture5->findChild<TunerPanel*>();
+    ASSERT_NE(panel, nullptr);
+    panel->Command3D6->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(program->Context().Dispatcher().TuningFlag);
+    EXPECT_TRUE(form.FileChoice[0]->isEnabled());
+    EXPECT_TRUE(form.Lessons->isEnabled());
 }
 
 TEST_F(ChordFileProgramTest, ClosingOffersToSaveAndStaysWhenTheSaveDidNotHappen) {

@@ -20,6 +20,7 @@
 #include "guitar/FretboardModel.h"
 #include "guitar/ui/Backdrop.h"
 #include "guitar/ui/Guitar.h"
+#include "guitar/ui/TunerPanel.h"
 #include "music/ChordObject.h"
 #include "sound/MCI.h"
 #include "strums/ui/StrumPanel.h"
@@ -206,6 +207,44 @@ TEST_F(GuitarDialogAndTourTest, ASwitchedTabWithdrawsTheOffer) {
     QApplication::processEvents();
     EXPECT_FALSE(program->Fretboard().DemoButton()->isVisible());
     EXPECT_FALSE(program->Context().Dispatcher().DemoFlag);
+}
+
+// The tour switches tasks and presses the window's buttons, so Help > Demonstration waits while
+// the tuner or the strum panel holds the tasks, even with no chord stored.
+TEST_F(GuitarDialogAndTourTest, TheDemonstrationWaitsWhileTheTunerOrTheStrumPanelIsOpen) {
+    Start();
+    MDIForm1& form = program->Form();
+    TaskDispatcher& d = program->Context().Dispatcher();
+    auto offered = [&] {
+        emit form.TonevaneHelp->aboutToShow();
+        return form.Demonstration->isEnabled();
+    };
+    form.SSTab1->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_EQ(d.CurrentTaskNumber, 2);
+    EXPECT_TRUE(offered());
+
+    form.Command3d4->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(d.TuningFlag);
+    EXPECT_FALSE(offered());
+    // Reached anyway, it leaves the tuner and the task as they are.
+    form.Demonstration->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(d.DemoFlag);
+    EXPECT_EQ(d.CurrentTaskNumber, 2);
+    EXPECT_TRUE(d.TuningFlag);
+
+    auto* tuner = form.Picture5->findChild<TunerPanel*>();
+    ASSERT_NE(tuner, nullptr);
+    tuner->Command3D6->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(d.TuningFlag);
+    EXPECT_TRUE(offered());
+
+    form.Command3D5->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(offered());
 }
 
 TEST_F(GuitarDialogAndTourTest, ClosingTheWindowDuringTheTourEndsItFirst) {

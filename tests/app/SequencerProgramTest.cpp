@@ -272,6 +272,18 @@ TEST_F(SequencerProgramTest, DroppedChordsPlayCellByCellUntilTheEmptyCellAndSurv
 namespace tonevane {
 namespace {
 
+TEST_F(SequencerProgramTest, LeavingGivesTheDeleteAllPairItsOwnCaptionsBack) {
+    Store(3, false);
+    EnterSequencer();
+    EXPECT_EQ(Form().DeleteAllM->text().toStdString(), Text(295));
+    Form().SSTab1->setCurrentIndex(1);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Task(), 2);
+    EXPECT_EQ(Form().DeleteAllM->text().toStdString(), Text(296));
+    EXPECT_EQ(Form().DeleteAll->text().toStdString(), Text(225));
+}
+
 TEST_F(SequencerProgramTest, ATaskSwitchWhilePlayingStopsItAndTheGuitarComesBack) {
     Store(3, false);   // C
     Store(10, false);  // G

@@ -129,12 +129,14 @@ TEST(ChordFile, SaveOpenSaveGivesTheSameBytesAndTheSameSession) {
         EXPECT_EQ(got.Picks[i].Volume, want.Picks[i].Volume);
     }
     EXPECT_EQ(got.Filename, (dir.path() / "b.tvn").string());
-    // Opening ends in the sequencer with each stored chord drawn as it became current.
-    std::vector<std::string> shown(reopened.calls.begin(), reopened.calls.begin() + 17);
-    EXPECT_EQ(shown.front(), "delete all (opening)");
-    EXPECT_EQ(shown.back(), "show chord 16");
-    EXPECT_EQ(reopened.calls[17], "tempo 48");
-    EXPECT_EQ(reopened.calls[18], "tuning 2 capo 2");
+    // Opening ends in the sequencer with each stored chord drawn as it became current, after
+    // the file's capo is on the guitar.
+    ASSERT_GE(reopened.calls.size(), 21u);
+    EXPECT_EQ(reopened.calls[0], "delete all (opening)");
+    EXPECT_EQ(reopened.calls[1], "tuning 2 capo 2");
+    EXPECT_EQ(reopened.calls[2], "show chord 1");
+    EXPECT_EQ(reopened.calls[17], "show chord 16");
+    EXPECT_EQ(reopened.calls[18], "tempo 48");
     EXPECT_EQ(reopened.calls[19], "sequencer");
     EXPECT_EQ(reopened.calls[20], "notes Strum it, \"slowly\", then faster.");
     EXPECT_FALSE(reopened.opening);
