@@ -409,6 +409,9 @@ void Program::ApplyGuitarLook(const GuitarLook& chosen, const BackdropChanges& c
         if (changes.hand) graphics.SetOrientation(chosen.hand);
     }
     BuildGuitar();
+    // The wait is over: the tutorial box shows again what it showed before.
+    const std::string& shown = m_ctx.Get<ExpertClass>().TutorialText();
+    if (!shown.empty()) m_form->ShowTutorial(shown);
 }
 
 void Program::Start() {

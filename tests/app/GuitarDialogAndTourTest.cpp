@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -100,9 +101,12 @@ TEST_F(GuitarDialogAndTourTest, ABiggerGuitarIsSavedAndClicksStillLandOnItsRings
     QApplication::processEvents();
     Backdrop* dialog = OpenDialog();
     dialog->findChild<QScrollBar*>("HScroll1")->setValue(250);
+    const QString tutorial = program->Form().Label2->toPlainText();
     Click(dialog, "SSCommand2");
     EXPECT_EQ(displayed, 1);
     EXPECT_EQ(Settings().value("Guitar size/Scale factor").toString(), "2.5");
+    // The wait message goes once the guitar is built.
+    EXPECT_EQ(program->Form().Label2->toPlainText(), tutorial);
 
     Guitar& guitar = program->Fretboard();
     FretboardModel& model = guitar.Model();
