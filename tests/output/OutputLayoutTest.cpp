@@ -258,8 +258,8 @@ TEST_F(FretboardPageTest, TheCapoBarIsAFramedCrossPatternUnderTheNotes) {
 TEST_F(FretboardPageTest, StandardChordsPrintTheChosenShapeThenTheLabelThenTheOthers) {
     auto shapeWithFret = [](int fret) {
         DiagramRequest r;
-        r.shape.fret = {fret, fret, fret, fret, fret, fret};
-        r.shape.mute = {0, 0, 0, 0, 0, 0};
+        r.shape.fret = {0, fret, fret, fret, fret, fret, fret};
+        r.shape.mute = {0, 0, 0, 0, 0, 0, 0};
         return r;
     };
     scene.chosen = shapeWithFret(3);
@@ -275,7 +275,7 @@ TEST_F(FretboardPageTest, StandardChordsPrintTheChosenShapeThenTheLabelThenTheOt
         const auto diagrams = ItemsOf<OutputDiagram>(page);
         ASSERT_EQ(diagrams.size(), c.diagrams);
         // The chosen shape at the bottom left.
-        EXPECT_EQ(diagrams[0].request.shape.fret[0], 3);
+        EXPECT_EQ(diagrams[0].request.shape.fret[1], 3);
         EXPECT_DOUBLE_EQ(diagrams[0].x, 200);
         EXPECT_DOUBLE_EQ(diagrams[0].y, 600 - 120 - 100);
         const auto texts = ItemsOf<OutputText>(page);
@@ -285,9 +285,9 @@ TEST_F(FretboardPageTest, StandardChordsPrintTheChosenShapeThenTheLabelThenTheOt
         EXPECT_DOUBLE_EQ(label->x, 400 + 100 + 200);
         EXPECT_DOUBLE_EQ(label->y, 600 - 14 * 20 - 100);
         const double afterLabel = label->x + 18 * 14 * 10 + 300;
-        EXPECT_EQ(diagrams[1].request.shape.fret[0], 5);
+        EXPECT_EQ(diagrams[1].request.shape.fret[1], 5);
         EXPECT_DOUBLE_EQ(diagrams[1].x, afterLabel);
-        EXPECT_EQ(diagrams[2].request.shape.fret[0], 8);
+        EXPECT_EQ(diagrams[2].request.shape.fret[1], 8);
         EXPECT_DOUBLE_EQ(diagrams[2].x, afterLabel + 100 + 100);
         EXPECT_DOUBLE_EQ(diagrams[2].y, diagrams[0].y);
     }
@@ -423,7 +423,7 @@ TEST(SequenceOutputTest, TheCellsComeFromTheChordStoreAndSkipEmptyCells) {
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_EQ(cells[0].number, 1);
     EXPECT_EQ(cells[0].name, "Gmaj");
-    EXPECT_EQ(cells[0].request.shape.fret[0], 3);
+    EXPECT_EQ(cells[0].request.shape.fret[1], 3);
     EXPECT_EQ(cells[0].request.capoFret, 2);
     EXPECT_TRUE(cells[0].request.leftHanded);
     EXPECT_EQ(cells[1].number, 3);
