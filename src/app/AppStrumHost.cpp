@@ -17,6 +17,7 @@
 #include "guitar/ui/Guitar.h"
 #include "music/ChordObject.h"
 #include "music/NoteNumber.h"
+#include "platform/Surface.h"
 #include "sequencer/SequenceClass.h"
 #include "strums/PickSequenceClass.h"
 #include "strums/StrumOutline.h"
@@ -171,11 +172,8 @@ void StrumPanelWiring::OpenPanel() {
 
 void StrumPanelWiring::ResetStrumSettings() { m_controller.Reset(); }
 
-void StrumPanelWiring::SetStrumCaption(const std::string& text, unsigned rgb) {
-    if (m_panel) {
-        m_panel->SetStrumCaption(QString::fromStdString(text),
-                                 QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
-    }
+void StrumPanelWiring::SetStrumCaption(const std::string& text, long colour) {
+    if (m_panel) m_panel->SetStrumCaption(QString::fromStdString(text), ToQColor(colour));
 }
 
 void StrumPanelWiring::EnableStrumButton(bool enabled, int style) {
