@@ -26,10 +26,6 @@
 
 namespace tonevane {
 
-namespace {
-constexpr int kSequencerTask = 5;
-}
-
 // In AppStrumSound.cpp: the player's headers and the music model's cannot meet in one file.
 std::function<MCI*()> MciOf(AppContext& ctx);
 
@@ -101,7 +97,7 @@ void AppStrumHost::KeepShownChordInView() {
 }
 
 void AppStrumHost::EnableSequencerWindow(bool on) {
-    if (CurrentTask() != kSequencerTask) return;
+    if (CurrentTask() != kTaskSequencer) return;
     if (auto task = m_ctx.Dispatcher().HoldCurrentTask()) {
         if (SequencerMembers* s = task->Sequencer()) s->SetEnabled(on);
     }

@@ -9,6 +9,7 @@
 
 #include "guitar/FretboardLayout.h"
 #include "guitar/MarkerTable.h"
+#include "music/NoteNumber.h"
 
 namespace tonevane {
 
@@ -140,7 +141,13 @@ class FretboardModel {
     bool m_capoVisible = false;
     PlacedControl m_capoBar;
 
-    std::array<int16_t, 8> m_tuning{0, 8, 13, 18, 23, 27, 32, 0};  // 1..6 open strings, 7 preset
+    // 1..6 the open strings, standard tuning at first; 7 the preset.
+    static constexpr std::array<int16_t, 8> kFirstTuning = [] {
+        std::array<int16_t, 8> t{};
+        for (int s = 1; s <= kStringCount; ++s) t[s] = kStandardOpenStrings[s];
+        return t;
+    }();
+    std::array<int16_t, 8> m_tuning = kFirstTuning;
     std::array<uint32_t, 7> m_noteColours{RgbColour(255, 255, 0),  RgbColour(0, 255, 0),
                                           RgbColour(255, 0, 0),    RgbColour(255, 255, 255),
                                           RgbColour(255, 0, 255),  RgbColour(0, 255, 255),
