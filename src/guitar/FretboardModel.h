@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/ColourRef.h"
 #include "guitar/FretboardLayout.h"
 #include "guitar/MarkerTable.h"
 #include "music/NoteNumber.h"
@@ -17,18 +18,12 @@ class ChordObject;
 class ChordFiler;
 class FretboardListener;
 
-// Colours are 0x00BBGGRR values.
-constexpr uint32_t RgbColour(int r, int g, int b) {
-    return static_cast<uint32_t>(r) | (static_cast<uint32_t>(g) << 8) |
-           (static_cast<uint32_t>(b) << 16);
-}
-
 // One marker (Shape2(m)) as the window draws it.
 struct MarkerLook {
     bool visible = false;
     bool solid = false;  // solid fill; otherwise transparent (a ring)
-    uint32_t fillColour = RgbColour(255, 255, 255);
-    uint32_t borderColour = RgbColour(255, 255, 255);
+    uint32_t fillColour = Rgb(255, 255, 255);
+    uint32_t borderColour = Rgb(255, 255, 255);
     int borderWidth = 2;
     int32_t left = 0, top = 0;  // twips; placed by ApplyLayout
     int32_t size = 0;           // d
@@ -148,10 +143,9 @@ class FretboardModel {
         return t;
     }();
     std::array<int16_t, 8> m_tuning = kFirstTuning;
-    std::array<uint32_t, 7> m_noteColours{RgbColour(255, 255, 0),  RgbColour(0, 255, 0),
-                                          RgbColour(255, 0, 0),    RgbColour(255, 255, 255),
-                                          RgbColour(255, 0, 255),  RgbColour(0, 255, 255),
-                                          RgbColour(128, 128, 255)};
+    std::array<uint32_t, 7> m_noteColours{Rgb(255, 255, 0),   Rgb(0, 255, 0),   Rgb(255, 0, 0),
+                                          Rgb(255, 255, 255), Rgb(255, 0, 255), Rgb(0, 255, 255),
+                                          Rgb(128, 128, 255)};
     std::array<std::array<int16_t, 7>, 15> m_fretNotes{};  // [fret][string]
     std::array<MarkerLook, kMarkerCount> m_markers{};
     MarkerTable m_positions;

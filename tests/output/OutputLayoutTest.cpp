@@ -161,8 +161,8 @@ TEST_F(FretboardPageTest, TheChordsNotesAreDrawnFromTheMarkersWithoutTouchingThe
     // notes (rings) are not printed.
     const auto notes = ItemsOf<OutputNote>(page);
     ASSERT_EQ(notes.size(), 5u);
-    constexpr uint32_t yellow = RgbColour(255, 255, 0), green = RgbColour(0, 255, 0),
-                       red = RgbColour(255, 0, 0), black = 0;
+    constexpr uint32_t yellow = Rgb(255, 255, 0), green = Rgb(0, 255, 0), red = Rgb(255, 0, 0),
+                       black = 0;
     // (fret, string) -> (border, fill)
     std::map<std::pair<int, int>, std::pair<uint32_t, uint32_t>> expected = {
         {{3, 2}, {yellow, yellow}},
@@ -242,7 +242,7 @@ TEST_F(FretboardPageTest, TheCapoBarIsAFramedCrossPatternUnderTheNotes) {
         std::find_if(boxes.begin(), boxes.end(), [](const OutputBox& b) { return !b.filled; });
     ASSERT_NE(frame, boxes.end());
     EXPECT_EQ(frame->width, 3);
-    EXPECT_EQ(frame->colour, RgbColour(0, 0, 0));
+    EXPECT_EQ(frame->colour, Rgb(0, 0, 0));
     EXPECT_DOUBLE_EQ(frame->left, c.left);
     EXPECT_DOUBLE_EQ(frame->bottom, c.top + c.height);
     EXPECT_FALSE(ItemsOf<OutputLine>(page).empty());
