@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "base/CommandCodes.h"
 #include "base/ProgramFolder.h"
 #include "music/ChordFiler.h"
 #include "music/ChordObject.h"
 #include "music/ChordObjectListener.h"
+#include "music/ChordShape.h"
 #include "music/NoteNumber.h"
 
 using namespace tonevane;
@@ -23,35 +25,31 @@ class FoundList : public ChordObjectListener {
     std::vector<std::string> lines;
     void ClearFoundChords() override { lines.clear(); }
     void AddFoundChord(const std::string& line) override { lines.push_back(line); }
-    int CurrentTask() const override { return 3; }
-};
-
-struct Fingering {
-    int frets[6];  // -1 muted
+    int CurrentTask() const override { return kTaskUnknown; }
 };
 
 // Fingerings a hand could hold: a position from the open strings to fret 12, frets within four
 // of it, each string muted one time in six. Seeded, so every run times the same set.
-std::vector<Fingering> RandomFingerings(int count) {
+std::vector<ChordShape> RandomFingerings(int count) {
     std::mt19937 random(20261219);
     std::uniform_int_distribution<int> position(0, 12), stretch(0, 4), mute(0, 5);
-    std::vector<Fingering> fingerings(count);
-    for (Fingering& f : fingerings) {
+    std::vector<ChordShape> fingerings(count);
+    for (ChordShape& f : fingerings) {
         const int base = position(random);
-        for (int& fret : f.frets) {
+        for (int s = 1; s <= 6; ++s) {
             const int at = base + stretch(random);
-            fret = mute(random) == 0 ? -1 : (base == 0 && stretch(random) < 2 ? 0 : at);
+            const bool muted = mute(random) == 0;
+            f.mute[s] = muted ? kStringMuted : kStringPlayed;
+            f.fret[s] = muted ? 0 : (base == 0 && stretch(random) < 2 ? 0 : at);
         }
     }
     return fingerings;
 }
 
-void Set(ChordObject& chords, const Fingering& f) {
-    const int open[] = {8, 13, 18, 23, 27, 32};
+void Set(ChordObject& chords, const ChordShape& f) {
     for (int s = 1; s <= 6; ++s) {
-        const int fret = f.frets[s - 1];
-        chords.SetMute(s, fret < 0 ? kStringMuted : kStringPlayed);
-        chords.SetNote(s, static_cast<std::int16_t>(open[s - 1] + std::max(fret, 0)));
+        chords.SetMute(s, static_cast<std::int16_t>(f.mute[s]));
+        chords.SetNote(s, static_cast<std::int16_t>(kStandardOpenStrings[s] + f.fret[s]));
     }
 }
 
@@ -80,7 +78,7 @@ int main() {
     }
     std::vector<double> us;
     int named = 0;
-    for (const Fingering& f : fingerings) {
+    for (const ChordShape& f : fingerings) {
         Set(chords, f);
         double best = 1e18;
         for (int r = 0; r < kRepeats; ++r) {

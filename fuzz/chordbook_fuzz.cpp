@@ -13,15 +13,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             ChordBook book;
             book.GetChordFile(file.Path(), r, root);
             for (int picture = 0; picture <= kShapesOffered + 1; ++picture) {
-                const ChordBookShape shape = book.GetChord(picture, root);
+                const ChordShape shape = book.GetChord(picture, root);
                 ShapeText(shape);
-                AssessShape(FingeringOf(shape), 145, root);
+                AssessShape(FretsOnly(shape), 145, root);
             }
         }
     }
     // The book check over two chord types whose records lie in the file.
     CheckChordBook(file.Path(), {BookChordType{0, "", 145, 1}, BookChordType{1, "m", 137, 2}});
-    Fingering f;
-    ParseFingering(bytes, f);
+    ChordShape f;
+    ParseShapeText(bytes, f);
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "guitar/ui/Guitar.h"
 #include "music/ChordObject.h"
 #include "music/NoteNumber.h"
+#include "platform/Surface.h"
 #include "sequencer/SequenceClass.h"
 #include "strums/PickSequenceClass.h"
 #include "strums/StrumOutline.h"
@@ -24,10 +25,6 @@
 #include "strums/ui/StrumPanel.h"
 
 namespace tonevane {
-
-namespace {
-constexpr int kSequencerTask = 5;
-}
 
 // In AppStrumSound.cpp: the player's headers and the music model's cannot meet in one file.
 std::function<MCI*()> MciOf(AppContext& ctx);
@@ -100,7 +97,7 @@ void AppStrumHost::KeepShownChordInView() {
 }
 
 void AppStrumHost::EnableSequencerWindow(bool on) {
-    if (CurrentTask() != kSequencerTask) return;
+    if (CurrentTask() != kTaskSequencer) return;
     if (auto task = m_ctx.Dispatcher().HoldCurrentTask()) {
         if (SequencerMembers* s = task->Sequencer()) s->SetEnabled(on);
     }
@@ -171,11 +168,8 @@ void StrumPanelWiring::OpenPanel() {
 
 void StrumPanelWiring::ResetStrumSettings() { m_controller.Reset(); }
 
-void StrumPanelWiring::SetStrumCaption(const std::string& text, unsigned rgb) {
-    if (m_panel) {
-        m_panel->SetStrumCaption(QString::fromStdString(text),
-                                 QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
-    }
+void StrumPanelWiring::SetStrumCaption(const std::string& text, long colour) {
+    if (m_panel) m_panel->SetStrumCaption(QString::fromStdString(text), ToQColor(colour));
 }
 
 void StrumPanelWiring::EnableStrumButton(bool enabled, int style) {

@@ -93,7 +93,7 @@ class StrumPanelWiring {
     // After the stored chords were reset (a fresh pick store).
     void ResetStrumSettings();
     // The player's caption for SSCommand3 and the sound switch (from the SoundListener).
-    void SetStrumCaption(const std::string& text, unsigned rgb);
+    void SetStrumCaption(const std::string& text, long colour);
     void EnableStrumButton(bool enabled, int style);
     // The player's practice marks on the strum editor's dots.
     void SetPickMarkerBlack(int element, bool black);

@@ -127,10 +127,10 @@ class ProgramSound : public SoundListener, public MidiDialogHost {
         form->StrummerButton->setText(QString::fromStdString(c.buttonText));
         form->StrumM->setText(QString::fromStdString(c.menuText));
         // The named colour keeps its hue, darkened enough to read on the light face.
-        QColor colour((c.colourRgb >> 16) & 0xff, (c.colourRgb >> 8) & 0xff, c.colourRgb & 0xff);
+        QColor colour = ToQColor(c.colour);
         if (colour == QColor(0, 255, 0)) colour = QColor(0, 155, 0);
         form->StrummerButton->SetCaptionColour(colour);
-        if (strums) strums->SetStrumCaption(c.buttonText, c.colourRgb);
+        if (strums) strums->SetStrumCaption(c.buttonText, c.colour);
         if (!c.strumming) {
             if (SequencerMembers* sequencer = CurrentSequencer()) sequencer->PlayerStopped();
         }

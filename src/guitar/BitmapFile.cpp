@@ -83,21 +83,21 @@ std::optional<Bitmap> ReadBitmap(const std::string& path, std::string& error) {
         const std::size_t row =
             dataOffset + static_cast<std::size_t>(stride) * (topDown ? y : bmp.height - 1 - y);
         for (int x = 0; x < width; ++x) {
-            uint32_t colour = 0;
+            uint32_t pixel = 0;
             if (bits == 24) {
                 const std::size_t at = row + static_cast<std::size_t>(x) * 3;
-                colour = static_cast<uint8_t>(bytes[at]) |
-                         (static_cast<uint8_t>(bytes[at + 1]) << 8) |
-                         (static_cast<uint8_t>(bytes[at + 2]) << 16);
+                pixel = static_cast<uint8_t>(bytes[at]) |
+                        (static_cast<uint8_t>(bytes[at + 1]) << 8) |
+                        (static_cast<uint8_t>(bytes[at + 2]) << 16);
             } else if (bits == 32) {
-                colour = U32(bytes, row + static_cast<std::size_t>(x) * 4) & 0xFFFFFF;
+                pixel = U32(bytes, row + static_cast<std::size_t>(x) * 4) & 0xFFFFFF;
             } else {
                 const std::size_t bit = static_cast<std::size_t>(x) * bits;
                 const uint8_t byte = static_cast<uint8_t>(bytes[row + bit / 8]);
                 const uint32_t index = (byte >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
-                colour = index < palette.size() ? palette[index] : 0;
+                pixel = index < palette.size() ? palette[index] : 0;
             }
-            bmp.pixels[static_cast<std::size_t>(y) * width + x] = colour;
+            bmp.pixels[static_cast<std::size_t>(y) * width + x] = pixel;
         }
     }
     return bmp;

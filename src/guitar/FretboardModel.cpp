@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/CommandCodes.h"
 #include "base/StringTable.h"
 #include "guitar/FretboardListener.h"
 #include "music/ChordFiler.h"
@@ -11,12 +12,9 @@
 namespace tonevane {
 namespace {
 
-constexpr uint32_t kWhite = RgbColour(255, 255, 255);
-constexpr uint32_t kBlack = RgbColour(0, 0, 0);
-constexpr uint32_t kStringButtonGrey = RgbColour(192, 192, 192);
-
-constexpr int kTaskStandard = 1;
-constexpr int kTaskStored = 4;
+constexpr uint32_t kWhite = Rgb(255, 255, 255);
+constexpr uint32_t kBlack = Rgb(0, 0, 0);
+constexpr uint32_t kStringButtonGrey = Rgb(192, 192, 192);
 
 constexpr int kTipFretDown = 107;
 constexpr int kTipLeaveOpen = 108;

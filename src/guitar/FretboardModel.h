@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "base/ColourRef.h"
 #include "guitar/FretboardLayout.h"
 #include "guitar/MarkerTable.h"
+#include "music/NoteNumber.h"
 
 namespace tonevane {
 
@@ -16,18 +18,12 @@ class ChordObject;
 class ChordFiler;
 class FretboardListener;
 
-// Colours are 0x00BBGGRR values.
-constexpr uint32_t RgbColour(int r, int g, int b) {
-    return static_cast<uint32_t>(r) | (static_cast<uint32_t>(g) << 8) |
-           (static_cast<uint32_t>(b) << 16);
-}
-
 // One marker (Shape2(m)) as the window draws it.
 struct MarkerLook {
     bool visible = false;
     bool solid = false;  // solid fill; otherwise transparent (a ring)
-    uint32_t fillColour = RgbColour(255, 255, 255);
-    uint32_t borderColour = RgbColour(255, 255, 255);
+    uint32_t fillColour = Rgb(255, 255, 255);
+    uint32_t borderColour = Rgb(255, 255, 255);
     int borderWidth = 2;
     int32_t left = 0, top = 0;  // twips; placed by ApplyLayout
     int32_t size = 0;           // d
@@ -140,11 +136,16 @@ class FretboardModel {
     bool m_capoVisible = false;
     PlacedControl m_capoBar;
 
-    std::array<int16_t, 8> m_tuning{0, 8, 13, 18, 23, 27, 32, 0};  // 1..6 open strings, 7 preset
-    std::array<uint32_t, 7> m_noteColours{RgbColour(255, 255, 0),  RgbColour(0, 255, 0),
-                                          RgbColour(255, 0, 0),    RgbColour(255, 255, 255),
-                                          RgbColour(255, 0, 255),  RgbColour(0, 255, 255),
-                                          RgbColour(128, 128, 255)};
+    // 1..6 the open strings, standard tuning at first; 7 the preset.
+    static constexpr std::array<int16_t, 8> kFirstTuning = [] {
+        std::array<int16_t, 8> t{};
+        for (int s = 1; s <= kStringCount; ++s) t[s] = kStandardOpenStrings[s];
+        return t;
+    }();
+    std::array<int16_t, 8> m_tuning = kFirstTuning;
+    std::array<uint32_t, 7> m_noteColours{Rgb(255, 255, 0),   Rgb(0, 255, 0),   Rgb(255, 0, 0),
+                                          Rgb(255, 255, 255), Rgb(255, 0, 255), Rgb(0, 255, 255),
+                                          Rgb(128, 128, 255)};
     std::array<std::array<int16_t, 7>, 15> m_fretNotes{};  // [fret][string]
     std::array<MarkerLook, kMarkerCount> m_markers{};
     MarkerTable m_positions;

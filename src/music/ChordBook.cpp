@@ -74,41 +74,39 @@ std::array<int, kShapesOffered> ShapeOrder(int32_t orderValue) {
     return order;
 }
 
-ChordBookShape DecodeShape(const ChordBookRecord& record, int shapeNumber) {
-    ChordBookShape shape;
+ChordShape DecodeShape(const ChordBookRecord& record, int shapeNumber) {
+    ChordShape shape;
     if (shapeNumber < 1 || shapeNumber > kChordBookShapes) return shape;
     for (int pair = 0; pair < 3; ++pair) {
         const int w = record.words[3 * shapeNumber - 2 + pair];
         const int s = 2 * pair + 1;
-        shape.fret[s] = static_cast<int16_t>(w & 15);
-        shape.finger[s] = static_cast<int16_t>(w & 112);
-        shape.fret[s + 1] = static_cast<int16_t>((w & 1920) / 128);
+        shape.fret[s] = w & 15;
+        shape.finger[s] = w & 112;
+        shape.fret[s + 1] = (w & 1920) / 128;
         // The second string's finger shares its bits with the first string's fret: that is how
         // the file is laid out, and nothing reads the finger back but the chord file.
-        shape.finger[s + 1] = static_cast<int16_t>(w & 7);
-        shape.mute[s] = (w & 16384) ? kMutedString : 0;
-        shape.mute[s + 1] = (w < 0) ? kMutedString : 0;
+        shape.finger[s + 1] = w & 7;
+        shape.mute[s] = (w & 16384) ? kStringMuted : kStringPlayed;
+        shape.mute[s + 1] = (w < 0) ? kStringMuted : kStringPlayed;
     }
     return shape;
 }
 
-void MoveShapeToRoot(ChordBookShape& shape, int root) {
+void MoveShapeToRoot(ChordShape& shape, int root) {
     int lowest = 100;
     for (int s = 1; s <= 6; ++s) {
-        shape.fret[s] = static_cast<int16_t>(shape.fret[s] + root - 1);
-        if (shape.mute[s] != kMutedString && shape.fret[s] < lowest) lowest = shape.fret[s];
+        shape.fret[s] += root - 1;
+        if (shape.mute[s] != kStringMuted && shape.fret[s] < lowest) lowest = shape.fret[s];
     }
     if (lowest >= 12) {
         for (int s = 1; s <= 6; ++s) {
-            shape.fret[s] = shape.mute[s] == kMutedString
-                                ? int16_t{0}
-                                : static_cast<int16_t>(shape.fret[s] - 12);
+            shape.fret[s] = shape.mute[s] == kStringMuted ? 0 : shape.fret[s] - 12;
         }
     }
 }
 
-ChordBookShape ShapeAtRoot(const ChordBookRecord& record, int shapeNumber, int root) {
-    ChordBookShape shape = DecodeShape(record, shapeNumber);
+ChordShape ShapeAtRoot(const ChordBookRecord& record, int shapeNumber, int root) {
+    ChordShape shape = DecodeShape(record, shapeNumber);
     MoveShapeToRoot(shape, root);
     return shape;
 }
@@ -147,17 +145,8 @@ int ChordBook::ShapeNumber(int chordNo) const {
     return m_order[chordNo - 1];
 }
 
-ChordBookShape ChordBook::GetChord(int chordNo, int root) const {
+ChordShape ChordBook::GetChord(int chordNo, int root) const {
     return ShapeAtRoot(m_record, ShapeNumber(chordNo), root);
-}
-
-std::string ShapeText(const ChordBookShape& shape) {
-    std::string text;
-    for (int s = 1; s <= 6; ++s) {
-        if (s > 1) text += ' ';
-        text += shape.mute[s] == kMutedString ? std::string("x") : std::to_string(shape.fret[s]);
-    }
-    return text;
 }
 
 }  // namespace tonevane

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "music/ChordShape.h"
+
 namespace tonevane {
 
 inline constexpr int kChordBookRecordBytes = 174;
@@ -12,7 +14,6 @@ inline constexpr int kChordBookWords = 61;   // word 0 is not used
 inline constexpr int kChordBookShapes = 20;  // shape k is words 3k - 2, 3k - 1, 3k
 inline constexpr int kChordBookOrders = 13;  // value 0 is not used; value r belongs to root r
 inline constexpr int kShapesOffered = 5;
-inline constexpr int kMutedString = -2;
 
 // One record as it lies in the file.
 struct ChordBookRecord {
@@ -20,16 +21,6 @@ struct ChordBookRecord {
     std::array<int32_t, kChordBookOrders> order{};
 
     bool operator==(const ChordBookRecord&) const = default;
-};
-
-// A decoded shape. Index 1..6 are the strings from low E; index 0 is not used.
-// mute: 0 sounds at fret, -2 muted. finger: the decoded bits exactly as the file gives them.
-struct ChordBookShape {
-    std::array<int16_t, 7> fret{};
-    std::array<int16_t, 7> finger{};
-    std::array<int16_t, 7> mute{};
-
-    bool operator==(const ChordBookShape&) const = default;
 };
 
 // Record recordNumber (from 1) of the file at path. Whatever the file does not hold (missing
@@ -44,15 +35,16 @@ ChordBookRecord DecodeChordBookRecord(const std::string& bytes);
 // first) names the shape of picture j + 1; a digit of 0 keeps the default shape j + 1.
 std::array<int, kShapesOffered> ShapeOrder(int32_t orderValue);
 
-// Shape k (1..20) of a record as stored, for the root A. Out-of-range k gives an all-zero shape.
-ChordBookShape DecodeShape(const ChordBookRecord& record, int shapeNumber);
+// Shape k (1..20) of a record as stored, for the root A, its fingers the decoded bits exactly as
+// the file gives them. Out-of-range k gives an all-zero shape.
+ChordShape DecodeShape(const ChordBookRecord& record, int shapeNumber);
 
 // Moves a stored shape to root (pitch class 1..12): every fret is raised by root - 1; when the
 // lowest sounding fret is then 12 or more the shape drops an octave and muted strings go to 0.
-void MoveShapeToRoot(ChordBookShape& shape, int root);
+void MoveShapeToRoot(ChordShape& shape, int root);
 
 // Decoded and moved: what the program shows.
-ChordBookShape ShapeAtRoot(const ChordBookRecord& record, int shapeNumber, int root);
+ChordShape ShapeAtRoot(const ChordBookRecord& record, int shapeNumber, int root);
 
 // The three words of a shape for the root A. frets[s], fingers[s] (1 index .. 4 little finger,
 // 0 none) and muted[s] for s = 1..6. The file has room for the finger of the first string of
@@ -70,7 +62,7 @@ class ChordBook {
     void SetRecord(const ChordBookRecord& record, int root);
 
     // Picture chordNo (1..5) moved to root (the current record's root).
-    ChordBookShape GetChord(int chordNo, int root) const;
+    ChordShape GetChord(int chordNo, int root) const;
 
     // Shape number (1..15) offered as picture chordNo (1..5).
     int ShapeNumber(int chordNo) const;
@@ -82,8 +74,5 @@ class ChordBook {
     ChordBookRecord m_record{};
     std::array<int, kShapesOffered> m_order{1, 2, 3, 4, 5};
 };
-
-// "x 3 2 0 1 0": frets of strings 1..6, x for a muted string.
-std::string ShapeText(const ChordBookShape& shape);
 
 }  // namespace tonevane

@@ -16,10 +16,10 @@ constexpr int kFifthBit = 128;
 
 // How many notes a barre on fret `low` over strings lo..hi holds; 0 when one of those strings is
 // muted or fretted below it, so the finger could not lie flat.
-int BarreNotes(const Fingering& f, int lo, int hi, int low) {
+int BarreNotes(const ChordShape& f, int lo, int hi, int low) {
     int atLow = 0;
     for (int s = lo; s <= hi; ++s) {
-        if (f.muted[s] || f.fret[s] < low) return 0;
+        if (!f.Sounds(s) || f.fret[s] < low) return 0;
         if (f.fret[s] == low) ++atLow;
     }
     return atLow;
@@ -29,7 +29,7 @@ int BarreNotes(const Fingering& f, int lo, int hi, int low) {
 // across adjacent strings on the highest fret. trebleOnly: the index is not flat and the other
 // flat finger lies across the top strings, as in x 3 2 3 3 3 and 0 1 2 3 3 3, which every
 // chord needs now and then.
-bool SecondBarre(const Fingering& f, const std::vector<int>& fretted, int low, int high,
+bool SecondBarre(const ChordShape& f, const std::vector<int>& fretted, int low, int high,
                  bool trebleOnly, ShapeAssessment& a) {
     struct Option {
         int lo = 0, hi = 0;  // index barre strings, 0 for none
@@ -88,10 +88,10 @@ bool SecondBarre(const Fingering& f, const std::vector<int>& fretted, int low, i
 
 // Fingers needed to hold the fretted notes, with at most one index-finger barre at the lowest
 // fretted fret. Returns false when no hand holds it.
-bool FindFingers(const Fingering& f, bool allowSecondBarre, ShapeAssessment& a) {
+bool FindFingers(const ChordShape& f, bool allowSecondBarre, ShapeAssessment& a) {
     std::vector<int> fretted;
     for (int s = 1; s <= 6; ++s) {
-        if (!f.muted[s] && f.fret[s] > 0) fretted.push_back(s);
+        if (f.Sounds(s) && f.fret[s] > 0) fretted.push_back(s);
     }
     a.finger.fill(0);
     if (fretted.empty()) return true;
@@ -159,31 +159,31 @@ bool FindFingers(const Fingering& f, bool allowSecondBarre, ShapeAssessment& a) 
     return true;
 }
 
-bool MuteLayoutAccepted(const Fingering& f, int mask, int root, ShapeAssessment& a) {
+bool MuteLayoutAccepted(const ChordShape& f, int mask, int root, ShapeAssessment& a) {
     int firstSounding = 0;
     for (int s = 1; s <= 6 && !firstSounding; ++s) {
-        if (!f.muted[s]) firstSounding = s;
+        if (f.Sounds(s)) firstSounding = s;
     }
     bool bassSideOnly = true;
     for (int s = firstSounding; s <= 6; ++s) {
-        if (f.muted[s]) bassSideOnly = false;
+        if (!f.Sounds(s)) bassSideOnly = false;
     }
     if (bassSideOnly) return true;
     // Power chords are played on the bass strings with the treble damped.
     if (mask == kPowerChordMask) {
         int last = 6;
-        while (f.muted[last]) --last;
+        while (!f.Sounds(last)) --last;
         bool contiguous = true;
         for (int s = firstSounding; s <= last; ++s) {
-            if (f.muted[s]) contiguous = false;
+            if (!f.Sounds(s)) contiguous = false;
         }
         if (contiguous) return true;
     }
     // The root on the low E with the A string damped by the same finger, the usual grip for
     // four-note chords across the middle strings.
-    bool onlyString2 = f.muted[2] && !f.muted[1];
+    bool onlyString2 = !f.Sounds(2) && f.Sounds(1);
     for (int s = 3; s <= 6; ++s) {
-        if (f.muted[s]) onlyString2 = false;
+        if (!f.Sounds(s)) onlyString2 = false;
     }
     if (onlyString2 && NoteCount(mask) >= 4 &&
         RelativeNoteNumber(kStandardOpenStrings[1] + f.fret[1]) == root) {
@@ -202,52 +202,22 @@ int NoteCount(int mask) {
     return n;
 }
 
-Fingering FingeringOf(const ChordBookShape& shape) {
-    Fingering f;
+ChordShape FretsOnly(const ChordShape& shape) {
+    ChordShape f;
     for (int s = 1; s <= 6; ++s) {
-        f.muted[s] = shape.mute[s] == kMutedString;
-        f.fret[s] = f.muted[s] ? 0 : shape.fret[s];
+        f.mute[s] = shape.Sounds(s) ? kStringPlayed : kStringMuted;
+        f.fret[s] = shape.Sounds(s) ? shape.fret[s] : 0;
     }
     return f;
 }
 
-std::string FingeringText(const Fingering& f) {
-    std::string text;
-    for (int s = 1; s <= 6; ++s) {
-        if (s > 1) text += ' ';
-        text += f.muted[s] ? std::string("x") : std::to_string(f.fret[s]);
-    }
-    return text;
-}
-
-bool ParseFingering(const std::string& text, Fingering& out) {
-    std::istringstream in(text);
-    Fingering f;
-    std::string item;
-    int s = 0;
-    while (in >> item) {
-        if (++s > 6) return false;
-        if (item == "x" || item == "X") {
-            f.muted[s] = true;
-            continue;
-        }
-        if (item.empty() || item.size() > 2 || !std::all_of(item.begin(), item.end(), ::isdigit))
-            return false;
-        f.fret[s] = std::stoi(item);
-        if (f.fret[s] > 15) return false;
-    }
-    if (s != 6) return false;
-    out = f;
-    return true;
-}
-
-ShapeAssessment AssessShape(const Fingering& f, int mask, int root) {
+ShapeAssessment AssessShape(const ChordShape& f, int mask, int root) {
     ShapeAssessment a;
     int sounded = 0;
     int bass = 0;
     a.lowestFret = 99;
     for (int s = 1; s <= 6; ++s) {
-        if (f.muted[s]) continue;
+        if (!f.Sounds(s)) continue;
         const int pc = RelativeNoteNumber(kStandardOpenStrings[s] + f.fret[s]);
         if (!bass) bass = pc;
         sounded |= 1 << ((pc - root + 24) % 12);
@@ -261,7 +231,7 @@ ShapeAssessment AssessShape(const Fingering& f, int mask, int root) {
     a.rootInBass = bass == root;
 
     for (int s = 1; s <= 6; ++s) {
-        if (!f.muted[s] && (f.fret[s] < 0 || f.fret[s] > kHighestFret)) {
+        if (f.Sounds(s) && (f.fret[s] < 0 || f.fret[s] > kHighestFret)) {
             a.fault = "fret outside 0.." + std::to_string(kHighestFret);
             return a;
         }
@@ -287,16 +257,16 @@ std::vector<BookFinding> CheckChordBook(const std::string& bookPath,
     for (const auto& type : types) {
         const ChordBookRecord record = ReadChordBookRecord(bookPath, type.recordNumber);
         for (int root = 1; root <= 12; ++root) {
-            std::vector<Fingering> offered;
+            std::vector<ChordShape> offered;
             const auto order = ShapeOrder(record.order[root]);
             for (int picture = 1; picture <= kShapesOffered; ++picture) {
                 const int shapeNumber = order[picture - 1];
-                const Fingering f = FingeringOf(ShapeAtRoot(record, shapeNumber, root));
+                const ChordShape f = FretsOnly(ShapeAtRoot(record, shapeNumber, root));
                 const ShapeAssessment a = AssessShape(f, type.mask, root);
                 auto report = [&](bool violation, const std::string& why) {
-                    findings.push_back({type.index, root, picture, violation,
-                                        FingeringText(f) + " (shape " +
-                                            std::to_string(shapeNumber) + "): " + why});
+                    findings.push_back(
+                        {type.index, root, picture, violation,
+                         ShapeText(f) + " (shape " + std::to_string(shapeNumber) + "): " + why});
                 };
                 if (!a.playable) report(true, a.fault);
                 if (a.playable && a.secondBarre)

@@ -25,18 +25,9 @@ struct BookChordType {
     int recordNumber = 0;  // from 1
 };
 
-// A fingering on six strings: fret[s] for s = 1..6, muted[s] true for a damped string.
-struct Fingering {
-    std::array<int, 7> fret{};
-    std::array<bool, 7> muted{};
-
-    bool operator==(const Fingering&) const = default;
-};
-
-Fingering FingeringOf(const ChordBookShape& shape);
-std::string FingeringText(const Fingering& f);  // "x 3 2 0 1 0"
-// Parses "x 3 2 0 1 0"; false when it is not six frets 0..15 or x.
-bool ParseFingering(const std::string& text, Fingering& out);
+// The shape as the rules weigh it: a string that does not sound is muted at fret 0, and the
+// fingers are left out, so two shapes played alike compare equal.
+ChordShape FretsOnly(const ChordShape& shape);
 
 int NoteCount(int mask);
 
@@ -49,7 +40,7 @@ struct ShapeAssessment {
     bool innerMute = false;  // the one accepted muted inner string
     bool barre = false;
     bool secondBarre = false;  // a second finger flat across strings (see kSecondBarreMask)
-    int reachBack = 0;  // fretted strings below the barre, held by fingers reaching over it
+    int reachBack = 0;         // fretted strings below the barre, held by fingers reaching over it
     int sounding = 0;
     int fingers = 0;
     int lowestFret = 0;           // lowest sounding fret (0 with an open string)
@@ -59,7 +50,7 @@ struct ShapeAssessment {
     std::string fault;            // why it is not playable, empty when it is
 };
 
-ShapeAssessment AssessShape(const Fingering& f, int mask, int root);
+ShapeAssessment AssessShape(const ChordShape& f, int mask, int root);
 
 // True when the assessment is good enough to be offered: playable and either exact or (with
 // allowWithoutFifth) exact but for the fifth.

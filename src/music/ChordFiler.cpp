@@ -108,7 +108,7 @@ void ChordFiler::GetChordFile(const ChordObject& chords) {
 }
 
 void ChordFiler::GetChord(int chordNo, ChordObject& chords) const {
-    const ChordBookShape shape = m_book.GetChord(chordNo, chords.Root());
+    const ChordShape shape = m_book.GetChord(chordNo, chords.Root());
     for (int s = 1; s <= 6; ++s) {
         chords.SetFret(s, shape.fret[s]);
         chords.SetFinger(s, shape.finger[s]);

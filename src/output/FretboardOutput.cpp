@@ -8,8 +8,8 @@
 namespace tonevane {
 namespace {
 
-constexpr uint32_t kBlack = RgbColour(0, 0, 0);
-constexpr uint32_t kWhite = RgbColour(255, 255, 255);
+constexpr uint32_t kBlack = Rgb(0, 0, 0);
+constexpr uint32_t kWhite = Rgb(255, 255, 255);
 constexpr double kHeadingPoints = 28;
 constexpr double kTuningPoints = 14;
 constexpr double kLabelPoints = 14;

@@ -10,8 +10,8 @@ namespace tonevane {
 
 namespace {
 
-constexpr std::uint32_t kGreen = 0x00FF00;
-constexpr std::uint32_t kRed = 0xFF0000;
+constexpr long kGreen = Rgb(0, 255, 0);
+constexpr long kRed = Rgb(255, 0, 0);
 constexpr int kMidiHelpContext = 100;
 
 MidiClock::duration Msec(double msec) {

@@ -5,14 +5,16 @@
 #include <map>
 #include <string>
 
+#include "base/ColourRef.h"
+
 namespace tonevane {
 
 // Captions and colour of the strum controls (StrummerButton, the strum panel's SSCommand3, the
 // Play menu's StrumM), as StartStopStrum sets them.
 struct StrumCaptions {
-    std::string buttonText;       // text 124 "Strum" or text 123 "Stop Strum"
-    std::string menuText;         // text 302 "&Strum" or text 123 "Stop Strum"
-    std::uint32_t colourRgb = 0;  // 0xRRGGBB: green 0x00FF00 idle, red 0xFF0000 strumming
+    std::string buttonText;  // text 124 "Strum" or text 123 "Stop Strum"
+    std::string menuText;    // text 302 "&Strum" or text 123 "Stop Strum"
+    long colour = 0;         // Rgb(): green idle, red strumming
     bool strumming = false;
 };
 

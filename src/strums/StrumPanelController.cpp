@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "base/CommandCodes.h"
+#include "base/Dialogs.h"
 #include "base/StringTable.h"
 #include "frame/MainWindowPort.h"
 #include "guitar/FretboardModel.h"
 #include "music/ChordObject.h"
+#include "music/NoteNumber.h"
 #include "strums/PickSequenceClass.h"
 #include "strums/StrumPanelHost.h"
 #include "strums/StrummerClass.h"
@@ -14,30 +17,22 @@ namespace tonevane {
 
 namespace {
 
-constexpr int kStandardChordsTask = 1;
-constexpr int kStandardTuning[7] = {0, 8, 13, 18, 23, 27, 32};
 // Em7 fingered 0 2 0 0 0 0: the note of each string above the open E of string 1.
 constexpr int kPracticeOffsets[7] = {0, 8, 15, 18, 23, 27, 32};
 constexpr int kPracticeFrets[7] = {0, 0, 2, 0, 0, 0, 0};
 constexpr int kRootButtonE = 7;
 constexpr int kFirstDigitKey = 49;  // '1'
 constexpr int kLastDigitKey = 54;   // '6'
-constexpr int kMsgExclamation = 48;
 
 constexpr const char* kSelectTips = "368 366 367";
 constexpr const char* kPractiseTips = "371 369 370";
 constexpr const char* kCustomiseTips = "360 355 356 357 358 359";
 
-int PitchClass(int n) {
-    const int r = ((n % 12) + 12) % 12;
-    return r == 0 ? 12 : r;
-}
-
 }  // namespace
 
 PracticeChord PracticeChord::ForCapo(int capo) {
     PracticeChord chord;
-    chord.Root = PitchClass(capo + 8);
+    chord.Root = RelativeNoteNumber(capo + 8);
     for (int s = 1; s <= 6; ++s) {
         chord.Notes[s] = capo + kPracticeOffsets[s];
         chord.Frets[s] = capo + kPracticeFrets[s];
@@ -121,7 +116,7 @@ void StrumPanelController::Init() {
     m_host.SetPanelWidth(OpenWidth());
     if (m_host.Fretboard().Orientation() == -1 && !m_host.SequencerActive())
         m_host.MoveGuitarBesidePanel(OpenWidth());
-    const bool standard = m_host.CurrentTask() == kStandardChordsTask;
+    const bool standard = m_host.CurrentTask() == kTaskStandard;
     if (!standard) {
         m_host.Window().EnableTaskEditing(false);
         m_host.Window().EnableRootChoice(false);
@@ -157,7 +152,7 @@ void StrumPanelController::Init() {
     } else {
         for (int s = 1; s <= 6; ++s) {
             settings.SavedOpenStrings[s] = m_host.Fretboard().OpenString(s);
-            m_host.Fretboard().SetOpenString(s, static_cast<std::int16_t>(kStandardTuning[s]));
+            m_host.Fretboard().SetOpenString(s, kStandardOpenStrings[s]);
         }
         settings.SavedTuning = true;
         m_host.Fretboard().FillFretboardWithNotes();
@@ -344,7 +339,7 @@ void StrumPanelController::Cancel() {
 
 void StrumPanelController::CloseStrumPanel() {
     if (!IsOpen()) return;
-    const bool standard = m_host.CurrentTask() == kStandardChordsTask;
+    const bool standard = m_host.CurrentTask() == kTaskStandard;
     m_host.SetPanelWidth(m_host.ClosedPanelWidth());
     if (!m_host.SequencerActive()) m_host.Window().PositionGuitar();
     if (StrumEditorLink* editor = m_host.Editor()) editor->Unload();

@@ -16,8 +16,8 @@ int ToInteger16(double value) { return static_cast<std::int16_t>(std::nearbyint(
 
 FretRange FindMinFret(const ChordShape& shape, int capoFret) {
     FretRange r;
-    for (int s = 0; s < 6; ++s) {
-        if (shape.mute[s] != 0) continue;
+    for (int s = 1; s <= 6; ++s) {
+        if (!shape.Sounds(s)) continue;
         const int f = shape.fret[s];
         r.min = std::min(r.min, f);
         r.max = std::max(r.max, f);
@@ -59,11 +59,11 @@ DiagramDots LayoutDots(const DiagramLayout& layout, const ChordShape& shape, int
     dots.number = r.minplus + 1;
     for (int i = 1; i <= 6; ++i) {
         const double x = layout.StringX(i);
-        if (shape.mute[i - 1] < 0) {
+        if (shape.mute[i] < 0) {
             dots.strokes.push_back({x - d, 0, x + d, 2 * d});
             continue;
         }
-        const int fret = shape.fret[i - 1];
+        const int fret = shape.fret[i];
         int base;
         int offset;
         bool hollow = false;

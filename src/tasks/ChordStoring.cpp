@@ -17,8 +17,9 @@ namespace tonevane {
 ChordShape ShapeOf(const ChordRecord& record) {
     ChordShape shape;
     for (int s = 1; s <= 6; ++s) {
-        shape.fret[s - 1] = record.Fret[s];
-        shape.mute[s - 1] = record.Mute[s];
+        shape.fret[s] = record.Fret[s];
+        shape.mute[s] = record.Mute[s];
+        shape.finger[s] = record.Finger[s];
     }
     return shape;
 }

@@ -11,17 +11,13 @@
 #include <memory>
 #include <string>
 
+#include "music/ChordShape.h"
+
 namespace tonevane {
 
 class SequencerView;
 class SequencerGridSource;
 class SequencerGridEvents;
-
-// Frets and string states of one chord, strings 1..6 (low E first) at index 0..5.
-struct ChordShape {
-    std::array<int, 6> fret{};
-    std::array<int, 6> mute{-1, -1, -1, -1, -1, -1};  // 0 played, -1 no note, -2 muted
-};
 
 // How a diagram is drawn: the chord, the capo fret (0 = none) and the hand.
 struct DiagramRequest {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/AsciiText.h"
+#include "base/ColourRef.h"
 #include "base/CommandCodes.h"
 #include "base/Dialogs.h"
 #include "base/ScreenScale.h"
@@ -25,7 +26,7 @@ constexpr const char* kTutorialTips = "291 050 292 023 022";
 constexpr std::size_t kCellNameLength = 10;
 // The Limit a dropped cell gets when no strum is loaded at all.
 constexpr std::int16_t kDefaultLimit = 6;
-constexpr std::uint32_t kGrey = 0xC0C0C0;  // the string buttons while the sequencer runs
+constexpr std::uint32_t kGrey = Rgb(192, 192, 192);  // the string buttons while the sequencer runs
 
 }  // namespace
 

@@ -16,11 +16,11 @@
 namespace tonevane {
 namespace {
 
-constexpr uint32_t kYellow = RgbColour(255, 255, 0);
-constexpr uint32_t kGreen = RgbColour(0, 255, 0);
-constexpr uint32_t kRed = RgbColour(255, 0, 0);
-constexpr uint32_t kWhite = RgbColour(255, 255, 255);
-constexpr uint32_t kGrey = RgbColour(192, 192, 192);
+constexpr uint32_t kYellow = Rgb(255, 255, 0);
+constexpr uint32_t kGreen = Rgb(0, 255, 0);
+constexpr uint32_t kRed = Rgb(255, 0, 0);
+constexpr uint32_t kWhite = Rgb(255, 255, 255);
+constexpr uint32_t kGrey = Rgb(192, 192, 192);
 
 struct Recorder : FretboardListener {
     int task = 3;
@@ -186,7 +186,7 @@ TEST_F(FretboardModelTest, ASelectedNoteOnTheCapoFretIsBlack) {
     PointAt(3, 1);
     EXPECT_EQ(recorder.tip, Text(107));  // fret 0 alone gives text 108, not the capo fret
     model.MouseDown(true);
-    EXPECT_EQ(model.Marker(3).fillColour, RgbColour(0, 0, 0));
+    EXPECT_EQ(model.Marker(3).fillColour, Rgb(0, 0, 0));
     EXPECT_EQ(chords.Current().Note[1], 8 + 3);
     PointAt(0, 1);  // below the capo: no marker there
     EXPECT_FALSE(model.LastHit().Hit());

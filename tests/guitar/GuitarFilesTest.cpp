@@ -17,7 +17,9 @@
 namespace tonevane {
 namespace {
 
-int Brightness(uint32_t c) { return ((c >> 16) & 255) + ((c >> 8) & 255) + (c & 255); }
+int Brightness(uint32_t pixel) {
+    return ((pixel >> 16) & 255) + ((pixel >> 8) & 255) + (pixel & 255);
+}
 
 Bitmap Load(const std::string& name) {
     std::string error;
@@ -26,8 +28,8 @@ Bitmap Load(const std::string& name) {
     return bmp.value_or(Bitmap{});
 }
 
-// A 24-bit bitmap of one colour, or garbage when colour is negative.
-void WriteBitmap(const std::string& path, int width, int height, uint32_t colour) {
+// A 24-bit bitmap of one pixel value (0x00RRGGBB) everywhere.
+void WriteBitmap(const std::string& path, int width, int height, uint32_t pixel) {
     const int stride = (width * 3 + 3) / 4 * 4;
     const uint32_t size = 54 + stride * height;
     std::string b(size, '\0');
@@ -46,9 +48,9 @@ void WriteBitmap(const std::string& path, int width, int height, uint32_t colour
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const int at = 54 + y * stride + x * 3;
-            b[at] = static_cast<char>(colour & 255);
-            b[at + 1] = static_cast<char>((colour >> 8) & 255);
-            b[at + 2] = static_cast<char>((colour >> 16) & 255);
+            b[at] = static_cast<char>(pixel & 255);
+            b[at + 1] = static_cast<char>((pixel >> 8) & 255);
+            b[at + 2] = static_cast<char>((pixel >> 16) & 255);
         }
     }
     std::ofstream(path, std::ios::binary) << b;

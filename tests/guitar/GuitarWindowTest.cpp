@@ -29,8 +29,8 @@
 namespace tonevane {
 namespace {
 
-constexpr uint32_t kGrey = RgbColour(192, 192, 192);
-constexpr uint32_t kYellow = RgbColour(255, 255, 0);
+constexpr uint32_t kGrey = Rgb(192, 192, 192);
+constexpr uint32_t kYellow = Rgb(255, 255, 0);
 
 // The main window around the fretboard and what the fretboard's signals told, as plain state.
 struct RecordingHost : MainWindowPort {

@@ -16,9 +16,9 @@ namespace {
 constexpr int kMajor = 145, kSeventh = 1169, kDim7 = 585, kMinor7 = 1161;
 constexpr int A = 1, C = 4, E = 8, F = 9, G = 11;
 
-Fingering Parse(const std::string& text) {
-    Fingering f;
-    EXPECT_TRUE(ParseFingering(text, f)) << text;
+ChordShape Parse(const std::string& text) {
+    ChordShape f;
+    EXPECT_TRUE(ParseShapeText(text, f)) << text;
     return f;
 }
 
@@ -264,12 +264,12 @@ TEST(ShippedChordBook, WellKnownShapesComeFirstAtTheirRoots) {
     // middle finger on the D string and the index on the B string, open E the ring finger on D.
     ChordBook book;
     book.GetChordFile(SourceData("chords.dat"), types[0].recordNumber, C);
-    const ChordBookShape openC = book.GetChord(1, C);
+    const ChordShape openC = book.GetChord(1, C);
     EXPECT_EQ(openC.finger[1], 0);
     EXPECT_EQ(openC.finger[3], 2 << 4);
     EXPECT_EQ(openC.finger[5], 1 << 4);
     book.GetChordFile(SourceData("chords.dat"), types[0].recordNumber, E);
-    const ChordBookShape openE = book.GetChord(1, E);
+    const ChordShape openE = book.GetChord(1, E);
     EXPECT_EQ(openE.finger[3], 3 << 4);
     EXPECT_EQ(openE.finger[5], 0);
 

@@ -47,7 +47,7 @@ TEST(ChordBookWords, EachBitOfAShapeWordDecodesToItsString) {
         for (int pair = 0; pair < 3; ++pair) {
             std::array<int16_t, 3> w{0, 0, 0};
             w[pair] = Word(c.word);
-            const ChordBookShape shape = DecodeShape(RecordWithShape1(w[0], w[1], w[2]), 1);
+            const ChordShape shape = DecodeShape(RecordWithShape1(w[0], w[1], w[2]), 1);
             const int s = 2 * pair + 1;
             EXPECT_EQ(shape.fret[s], c.fretLow);
             EXPECT_EQ(shape.finger[s], c.fingerLow);
@@ -71,12 +71,12 @@ TEST(ChordBookWords, ShapeKUsesWordsThreeKMinusTwoToThreeK) {
         r.words[3 * k] = static_cast<int16_t>(((k + 1) % 16) << 7);  // string 6
     }
     for (int k = 1; k <= kChordBookShapes; ++k) {
-        const ChordBookShape shape = DecodeShape(r, k);
+        const ChordShape shape = DecodeShape(r, k);
         EXPECT_EQ(shape.fret[1], k % 16) << k;
         EXPECT_EQ(shape.fret[6], (k + 1) % 16) << k;
     }
-    EXPECT_EQ(DecodeShape(r, 0), ChordBookShape{});
-    EXPECT_EQ(DecodeShape(r, 21), ChordBookShape{});
+    EXPECT_EQ(DecodeShape(r, 0), ChordShape{});
+    EXPECT_EQ(DecodeShape(r, 21), ChordShape{});
 }
 
 TEST(ChordBookWords, EncodedShapesDecodeToTheirFretsMutesAndFirstFingers) {
@@ -85,7 +85,7 @@ TEST(ChordBookWords, EncodedShapesDecodeToTheirFretsMutesAndFirstFingers) {
     const std::array<int, 7> fingers{0, 0, 1, 2, 3, 4, 1};
     const std::array<bool, 7> muted{false, true, false, false, false, false, false};
     const auto w = EncodeShape(frets, fingers, muted);
-    const ChordBookShape shape = DecodeShape(RecordWithShape1(w[0], w[1], w[2]), 1);
+    const ChordShape shape = DecodeShape(RecordWithShape1(w[0], w[1], w[2]), 1);
     EXPECT_EQ(ShapeText(shape), "x 12 14 14 14 12");
     EXPECT_EQ(shape.finger[3], 2 << 4);
     EXPECT_EQ(shape.finger[5], 4 << 4);
@@ -117,19 +117,19 @@ TEST(ChordBookMove, ShapesMoveWithTheRootAndDropAnOctaveFromFretTwelve) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
-        const ChordBookShape shape = ShapeAtRoot(record(*c.stored), 1, c.root);
+        const ChordShape shape = ShapeAtRoot(record(*c.stored), 1, c.root);
         EXPECT_EQ(ShapeText(shape), c.shown);
         EXPECT_EQ(shape.fret[1], c.mutedFret);
     }
 
     // Lowest sounding fret exactly 12 after the move drops; 11 does not.
-    ChordBookShape at12{};
+    ChordShape at12{};
     at12.fret = {0, 9, 11, 11, 10, 9, 9};
     MoveShapeToRoot(at12, 4);
     EXPECT_EQ(ShapeText(at12), "0 2 2 1 0 0");
 
     // Every string muted: the lowest fret counts as 100, so all go to fret 0.
-    ChordBookShape allMuted{};
+    ChordShape allMuted{};
     allMuted.mute = {0, -2, -2, -2, -2, -2, -2};
     MoveShapeToRoot(allMuted, 5);
     for (int s = 1; s <= 6; ++s) EXPECT_EQ(allMuted.fret[s], 0);

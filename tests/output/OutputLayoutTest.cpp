@@ -161,8 +161,8 @@ TEST_F(FretboardPageTest, TheChordsNotesAreDrawnFromTheMarkersWithoutTouchingThe
     // notes (rings) are not printed.
     const auto notes = ItemsOf<OutputNote>(page);
     ASSERT_EQ(notes.size(), 5u);
-    constexpr uint32_t yellow = RgbColour(255, 255, 0), green = RgbColour(0, 255, 0),
-                       red = RgbColour(255, 0, 0), black = 0;
+    constexpr uint32_t yellow = Rgb(255, 255, 0), green = Rgb(0, 255, 0), red = Rgb(255, 0, 0),
+                       black = 0;
     // (fret, string) -> (border, fill)
     std::map<std::pair<int, int>, std::pair<uint32_t, uint32_t>> expected = {
         {{3, 2}, {yellow, yellow}},
@@ -242,7 +242,7 @@ TEST_F(FretboardPageTest, TheCapoBarIsAFramedCrossPatternUnderTheNotes) {
         std::find_if(boxes.begin(), boxes.end(), [](const OutputBox& b) { return !b.filled; });
     ASSERT_NE(frame, boxes.end());
     EXPECT_EQ(frame->width, 3);
-    EXPECT_EQ(frame->colour, RgbColour(0, 0, 0));
+    EXPECT_EQ(frame->colour, Rgb(0, 0, 0));
     EXPECT_DOUBLE_EQ(frame->left, c.left);
     EXPECT_DOUBLE_EQ(frame->bottom, c.top + c.height);
     EXPECT_FALSE(ItemsOf<OutputLine>(page).empty());
@@ -258,8 +258,8 @@ TEST_F(FretboardPageTest, TheCapoBarIsAFramedCrossPatternUnderTheNotes) {
 TEST_F(FretboardPageTest, StandardChordsPrintTheChosenShapeThenTheLabelThenTheOthers) {
     auto shapeWithFret = [](int fret) {
         DiagramRequest r;
-        r.shape.fret = {fret, fret, fret, fret, fret, fret};
-        r.shape.mute = {0, 0, 0, 0, 0, 0};
+        r.shape.fret = {0, fret, fret, fret, fret, fret, fret};
+        r.shape.mute = {0, 0, 0, 0, 0, 0, 0};
         return r;
     };
     scene.chosen = shapeWithFret(3);
@@ -275,7 +275,7 @@ TEST_F(FretboardPageTest, StandardChordsPrintTheChosenShapeThenTheLabelThenTheOt
         const auto diagrams = ItemsOf<OutputDiagram>(page);
         ASSERT_EQ(diagrams.size(), c.diagrams);
         // The chosen shape at the bottom left.
-        EXPECT_EQ(diagrams[0].request.shape.fret[0], 3);
+        EXPECT_EQ(diagrams[0].request.shape.fret[1], 3);
         EXPECT_DOUBLE_EQ(diagrams[0].x, 200);
         EXPECT_DOUBLE_EQ(diagrams[0].y, 600 - 120 - 100);
         const auto texts = ItemsOf<OutputText>(page);
@@ -285,9 +285,9 @@ TEST_F(FretboardPageTest, StandardChordsPrintTheChosenShapeThenTheLabelThenTheOt
         EXPECT_DOUBLE_EQ(label->x, 400 + 100 + 200);
         EXPECT_DOUBLE_EQ(label->y, 600 - 14 * 20 - 100);
         const double afterLabel = label->x + 18 * 14 * 10 + 300;
-        EXPECT_EQ(diagrams[1].request.shape.fret[0], 5);
+        EXPECT_EQ(diagrams[1].request.shape.fret[1], 5);
         EXPECT_DOUBLE_EQ(diagrams[1].x, afterLabel);
-        EXPECT_EQ(diagrams[2].request.shape.fret[0], 8);
+        EXPECT_EQ(diagrams[2].request.shape.fret[1], 8);
         EXPECT_DOUBLE_EQ(diagrams[2].x, afterLabel + 100 + 100);
         EXPECT_DOUBLE_EQ(diagrams[2].y, diagrams[0].y);
     }
@@ -440,7 +440,7 @@ TEST(SequenceOutputTest, TheCellsComeFromTheChordStoreAndSkipEmptyCells) {
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_EQ(cells[0].number, 1);
     EXPECT_EQ(cells[0].name, "Gmaj");
-    EXPECT_EQ(cells[0].request.shape.fret[0], 3);
+    EXPECT_EQ(cells[0].request.shape.fret[1], 3);
     EXPECT_EQ(cells[0].request.capoFret, 2);
     EXPECT_TRUE(cells[0].request.leftHanded);
     EXPECT_EQ(cells[1].number, 3);

@@ -64,8 +64,8 @@ OutputJob ThirtyCells() {
     for (int n = 1; n <= 30; ++n) {
         if (n == 14) continue;
         DiagramRequest chord;
-        chord.shape.fret = {3, 2, 0, 0, 0, 3};
-        chord.shape.mute = {0, 0, 0, 0, 0, 0};
+        chord.shape.fret = {0, 3, 2, 0, 0, 0, 3};
+        chord.shape.mute = {0, 0, 0, 0, 0, 0, 0};
         s.cells.push_back({n, chord, "G" + std::to_string(n), (n - 1) / 10, (n - 1) % 10});
     }
     return job;

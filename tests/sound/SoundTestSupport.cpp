@@ -44,7 +44,9 @@ void RecordingListener::ShowStringLine(int string, bool visible) {
 
 void RecordingListener::SetStrumCaptions(const StrumCaptions& captions) {
     char colour[8];
-    std::snprintf(colour, sizeof colour, "%06X", captions.colourRgb);
+    // Red, green, blue, as colours are written in the calls the tests expect.
+    std::snprintf(colour, sizeof colour, "%02X%02X%02X", RedOf(captions.colour),
+                  GreenOf(captions.colour), BlueOf(captions.colour));
     calls.push_back("captions " + captions.buttonText + "/" + captions.menuText + " " + colour);
 }
 

@@ -11,8 +11,8 @@ namespace {
 ChordShape Shape(std::array<int, 6> frets) {
     ChordShape s;
     for (int i = 0; i < 6; ++i) {
-        s.fret[i] = frets[i] < 0 ? 0 : frets[i];
-        s.mute[i] = frets[i] < 0 ? -1 : 0;
+        s.fret[i + 1] = frets[i] < 0 ? 0 : frets[i];
+        s.mute[i + 1] = frets[i] < 0 ? kStringNoNote : kStringPlayed;
     }
     return s;
 }
@@ -95,7 +95,7 @@ TEST(ChordDiagram, BarreAtFiveStartsInTheFirstSpace) {
 TEST(ChordDiagram, UnplayedStringsGetAStrokeAndNoDot) {
     const DiagramLayout layout(705, 800);
     ChordShape shape = Shape({-1, 3, 2, 0, 1, 0});
-    shape.mute[5] = -2;
+    shape.mute[6] = kStringMuted;
     const DiagramDots dots = LayoutDots(layout, shape, 0);
     ASSERT_EQ(dots.strokes.size(), 2u);
     EXPECT_EQ(dots.circles.size(), 4u);

@@ -34,8 +34,8 @@ class FakeSource : public SequencerGridSource {
         if (std::find(empty.begin(), empty.end(), cell) != empty.end()) return view;
         view.filled = true;
         view.name = "C" + std::to_string(cell);
-        view.diagram.shape.fret = {0, 3, 2, 0, 1, 0};
-        view.diagram.shape.mute = {-1, 0, 0, 0, 0, 0};
+        view.diagram.shape.fret = {0, 0, 3, 2, 0, 1, 0};
+        view.diagram.shape.mute = {0, kStringNoNote, 0, 0, 0, 0, 0};
         return view;
     }
 };

@@ -3,30 +3,13 @@
 
 #include "TaskFixture.h"
 #include "base/StringTable.h"
+#include "tasks/ChordStoring.h"
 #include "tasks/StandardChordClass.h"
 
 namespace tonevane::test {
 namespace {
 
-// "x 3 2 0 1 0" for a shape as the diagrams get it.
-std::string ShapeText(const ChordShape& shape) {
-    std::string text;
-    for (int s = 0; s < 6; ++s) {
-        if (s) text += ' ';
-        text += shape.mute[s] == 0 ? std::to_string(shape.fret[s]) : "x";
-    }
-    return text;
-}
-
-std::string WorkingShape(TaskStage& stage) {
-    ChordShape shape;
-    const ChordRecord& r = stage.Chords().Record(0);
-    for (int s = 1; s <= 6; ++s) {
-        shape.fret[s - 1] = r.Fret[s];
-        shape.mute[s - 1] = r.Mute[s];
-    }
-    return ShapeText(shape);
-}
+std::string WorkingShape(TaskStage& stage) { return ShapeText(ShapeOf(stage.Chords().Record(0))); }
 
 TEST(StandardChords, EnteringShowsFiveShapesOfCMajorWithTheFirstOnTheGuitar) {
     TaskStage stage;

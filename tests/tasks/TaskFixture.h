@@ -153,7 +153,7 @@ class TaskStage : public ChordTaskWindows,
             for (int s = 1; s <= 6; ++s) {
                 const MarkerLook& m =
                     Fretboard().Marker(FretboardModel::ShapeFromFretString(fret, s));
-                if (!m.visible || m.solid || m.fillColour != RgbColour(255, 255, 255)) return false;
+                if (!m.visible || m.solid || m.fillColour != Rgb(255, 255, 255)) return false;
             }
         return true;
     }

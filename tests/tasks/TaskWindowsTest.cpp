@@ -21,8 +21,8 @@ namespace {
 ChordShape Shape(std::array<int, 6> frets) {
     ChordShape s;
     for (int i = 0; i < 6; ++i) {
-        s.fret[i] = frets[i] < 0 ? 0 : frets[i];
-        s.mute[i] = frets[i] < 0 ? -1 : 0;
+        s.fret[i + 1] = frets[i] < 0 ? 0 : frets[i];
+        s.mute[i + 1] = frets[i] < 0 ? kStringNoNote : kStringPlayed;
     }
     return s;
 }

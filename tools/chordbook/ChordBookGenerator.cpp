@@ -14,7 +14,7 @@ namespace {
 constexpr int kFormBudget = 15;  // an order digit names shapes 1..15 only
 constexpr int kMissing = INT_MIN;
 constexpr int kWellKnownBonus = 5000;  // above any shape, even one without its fifth
-constexpr int kSlotValue = 1000000;  // a filled picture outweighs any difference in quality
+constexpr int kSlotValue = 1000000;    // a filled picture outweighs any difference in quality
 constexpr int kExceptionCost = 20000;  // below every shape that keeps the rules
 
 // Roots: 1 A, 2 Bb, 3 B, 4 C, 5 C#, 6 D, 7 Eb, 8 E, 9 F, 10 F#, 11 G, 12 Ab. Types by their
@@ -108,10 +108,10 @@ const std::vector<WellKnownShape> kWellKnown = {
 // a muted string.
 using Key = uint32_t;
 
-Key KeyOf(const Fingering& f) {
+Key KeyOf(const ChordShape& f) {
     Key k = 0;
     for (int s = 1; s <= 6; ++s)
-        k = (k << 5) | static_cast<Key>(f.muted[s] ? 31 : (f.fret[s] & 31));
+        k = (k << 5) | static_cast<Key>(!f.Sounds(s) ? 31 : (f.fret[s] & 31));
     return k;
 }
 
@@ -120,12 +120,12 @@ Key KeyOf(const Fingering& f) {
 // string that splits the strings of the barre fret, so that the index lies across some of them
 // and another finger holds the rest (what lowering a barre form by an octave makes of a string
 // fretted one below the barre: 1 0 1 2 1 1).
-bool Awkward(const Fingering& f, const ShapeAssessment& a) {
+bool Awkward(const ChordShape& f, const ShapeAssessment& a) {
     if (a.barre && a.span == 3) return true;
     if (a.lowestFret == 0 && a.lowestFretted > 0) {
         if (a.lowestFretted + a.span >= 4) return true;
         for (int s = 1; s <= 6 && a.barre; ++s) {
-            if (!f.muted[s] && f.fret[s] == a.lowestFretted && a.finger[s] != 1) return true;
+            if (f.Sounds(s) && f.fret[s] == a.lowestFretted && a.finger[s] != 1) return true;
         }
     }
     return false;
@@ -135,7 +135,7 @@ bool Awkward(const Fingering& f, const ShapeAssessment& a) {
 // under the index finger on the E or A string (the E-shape and A-shape barres), then the rest.
 enum class Kind { Open, RootBarre, Other };
 
-Kind KindOf(const Fingering& f, const ShapeAssessment& a) {
+Kind KindOf(const ChordShape& f, const ShapeAssessment& a) {
     if (!a.rootInBass) return Kind::Other;
     const int highest = a.lowestFretted + a.span;
     // An open shape that needs the whole hand is a curiosity next to the barre; the ones that
@@ -143,16 +143,16 @@ Kind KindOf(const Fingering& f, const ShapeAssessment& a) {
     if (a.lowestFret == 0)
         return highest <= 3 && a.fingers <= 3 && !Awkward(f, a) ? Kind::Open : Kind::Other;
     int bass = 1;
-    while (bass <= 6 && f.muted[bass]) ++bass;
+    while (bass <= 6 && !f.Sounds(bass)) ++bass;
     if (bass > 2 || !a.barre || a.span > 2 || a.reachBack > 0) return Kind::Other;
-    if (f.fret[bass] != a.lowestFretted || f.muted[6] || f.fret[6] != a.lowestFretted)
+    if (f.fret[bass] != a.lowestFretted || !f.Sounds(6) || f.fret[6] != a.lowestFretted)
         return Kind::Other;
     return Kind::RootBarre;
 }
 
 // How a guitarist ranks the shapes of one chord at one root: root in bass first, the open and
 // root-barre shapes ahead of the rest, then fuller, then easier and lower on the neck.
-int Score(const Fingering& f, const ShapeAssessment& a) {
+int Score(const ChordShape& f, const ShapeAssessment& a) {
     int score = 0;
     if (a.rootInBass) score += 1000;
     if (!a.exactNotes) score -= 3000;  // only the shape without its fifth gets here
@@ -188,11 +188,11 @@ int Score(const Fingering& f, const ShapeAssessment& a) {
 }
 
 // Where the hand sits: the lowest fretted fret, 0 for an open-position shape.
-int Position(const Fingering& f) {
+int Position(const ChordShape& f) {
     int low = 99;
     bool open = false;
     for (int s = 1; s <= 6; ++s) {
-        if (f.muted[s]) continue;
+        if (!f.Sounds(s)) continue;
         if (f.fret[s] == 0)
             open = true;
         else
@@ -202,7 +202,7 @@ int Position(const Fingering& f) {
 }
 
 struct Voicing {
-    Fingering fingering;
+    ChordShape fingering;
     ShapeAssessment assessment;
     int score = 0;
     Kind kind = Kind::Other;
@@ -213,18 +213,18 @@ struct Form {
     std::array<int, 7> stored{};
     std::array<bool, 7> muted{};
     std::array<int, 13> score{};  // kMissing where the form gives no offerable shape
-    std::array<Fingering, 13> at{};
+    std::array<ChordShape, 13> at{};
     std::array<bool, 13> strict{};  // the shape at that root keeps every rule without exception
     std::array<Kind, 13> kind{};
     int validRoots = 0;
     long total = 0;
 };
 
-ChordBookShape StoredShape(const Form& form) {
-    ChordBookShape shape;
+ChordShape StoredShape(const Form& form) {
+    ChordShape shape;
     for (int s = 1; s <= 6; ++s) {
-        shape.fret[s] = static_cast<int16_t>(form.stored[s]);
-        shape.mute[s] = form.muted[s] ? kMutedString : 0;
+        shape.fret[s] = form.stored[s];
+        shape.mute[s] = form.muted[s] ? kStringMuted : kStringPlayed;
     }
     return shape;
 }
@@ -240,7 +240,7 @@ class TypeSearch {
                 if (m_type.mask & (1 << k)) m_chordPcs |= 1 << ((root - 1 + k) % 12);
             }
             m_root = root;
-            Fingering f;
+            ChordShape f;
             Walk(1, f, 99, -1);
         }
     }
@@ -251,7 +251,7 @@ class TypeSearch {
             for (const auto& [key, v] : m_voicings[root]) {
                 int low = 99, high = -1;
                 for (int s = 1; s <= 6; ++s) {
-                    if (v.fingering.muted[s]) continue;
+                    if (!v.fingering.Sounds(s)) continue;
                     low = std::min(low, v.fingering.fret[s]);
                     high = std::max(high, v.fingering.fret[s]);
                 }
@@ -260,7 +260,7 @@ class TypeSearch {
                     if (shift > 0 && high + shift > 15) continue;
                     Form form;
                     for (int s = 1; s <= 6; ++s) {
-                        form.muted[s] = v.fingering.muted[s];
+                        form.muted[s] = !v.fingering.Sounds(s);
                         form.stored[s] = form.muted[s] ? 0 : v.fingering.fret[s] + shift;
                     }
                     auto id = std::make_pair(form.stored, form.muted);
@@ -278,8 +278,8 @@ class TypeSearch {
         std::vector<size_t> chosen;
         for (const auto& w : kWellKnown) {
             if (w.typeIndex != m_type.index) continue;
-            Fingering target;
-            if (!ParseFingering(w.shape, target)) continue;
+            ChordShape target;
+            if (!ParseShapeText(w.shape, target)) continue;
             size_t best = SIZE_MAX;
             for (size_t i = 0; i < m_forms.size(); ++i) {
                 const Form& form = m_forms[i];
@@ -323,7 +323,7 @@ class TypeSearch {
             for (int root = 1; root <= 12; ++root) {
                 std::fprintf(stderr, "root %d:", root);
                 for (size_t i : offered[root])
-                    std::fprintf(stderr, " [%s %d]", FingeringText(m_forms[i].at[root]).c_str(),
+                    std::fprintf(stderr, " [%s %d]", ShapeText(m_forms[i].at[root]).c_str(),
                                  ScoreAt(i, root));
                 std::fprintf(stderr, "\n");
             }
@@ -369,7 +369,7 @@ class TypeSearch {
                         report->lines.push_back(
                             "  " + m_type.shortName + " root " + std::to_string(root) +
                             " picture " + std::to_string(j + 1) + ": " +
-                            FingeringText(m_forms[list[j]].at[root]) + " without the fifth");
+                            ShapeText(m_forms[list[j]].at[root]) + " without the fifth");
                     }
                 }
             }
@@ -389,15 +389,15 @@ class TypeSearch {
     }
 
   private:
-    void Walk(int s, Fingering& f, int low, int high) {
+    void Walk(int s, ChordShape& f, int low, int high) {
         if (s > 6) {
             Consider(f);
             return;
         }
-        f.muted[s] = true;
+        f.mute[s] = kStringMuted;
         f.fret[s] = 0;
         Walk(s + 1, f, low, high);
-        f.muted[s] = false;
+        f.mute[s] = kStringPlayed;
         for (int fret = 0; fret <= kHighestFret; ++fret) {
             const int pc = RelativeNoteNumber(kStandardOpenStrings[s] + fret);
             if (!(m_chordPcs & (1 << (pc - 1)))) continue;
@@ -413,7 +413,7 @@ class TypeSearch {
         f.fret[s] = 0;
     }
 
-    void Consider(const Fingering& f) {
+    void Consider(const ChordShape& f) {
         const ShapeAssessment a = AssessShape(f, m_type.mask, m_root);
         if (!Offerable(a, true)) return;
         // The drop an octave of the reader makes a shape whose lowest fret is 12 unreachable.
@@ -425,9 +425,9 @@ class TypeSearch {
         form.validRoots = 0;
         form.total = 0;
         for (int root = 1; root <= 12; ++root) {
-            ChordBookShape shape = StoredShape(form);
+            ChordShape shape = StoredShape(form);
             MoveShapeToRoot(shape, root);
-            form.at[root] = FingeringOf(shape);
+            form.at[root] = FretsOnly(shape);
             const auto it = m_voicings[root].find(KeyOf(form.at[root]));
             if (it == m_voicings[root].end()) {
                 form.score[root] = kMissing;
@@ -460,7 +460,7 @@ class TypeSearch {
                               long* value = nullptr) const {
         static constexpr int kWeight[kShapesOffered] = {5, 4, 3, 2, 1};
         std::vector<size_t> picked;
-        std::vector<Fingering> shapes;
+        std::vector<ChordShape> shapes;
         std::vector<int> positions;
         long total = 0;
         while (picked.size() < kShapesOffered) {
@@ -471,7 +471,7 @@ class TypeSearch {
                 if (s == kMissing) continue;
                 if (!m_allowExceptions && !m_forms[i].strict[root]) continue;
                 if (std::find(picked.begin(), picked.end(), i) != picked.end()) continue;
-                const Fingering& f = m_forms[i].at[root];
+                const ChordShape& f = m_forms[i].at[root];
                 if (std::find(shapes.begin(), shapes.end(), f) != shapes.end()) continue;
                 long adjusted = s;
                 // An exception comes in only where no shape that keeps every rule is left.
@@ -485,10 +485,10 @@ class TypeSearch {
                         adjusted -= 40;
                 }
                 // A variant of a shape already offered (one string changed) teaches little.
-                for (const Fingering& g : shapes) {
+                for (const ChordShape& g : shapes) {
                     int same = 0;
                     for (int str = 1; str <= 6; ++str)
-                        same += (f.muted[str] == g.muted[str] && f.fret[str] == g.fret[str]);
+                        same += (f.mute[str] == g.mute[str] && f.fret[str] == g.fret[str]);
                     if (same >= 5) adjusted -= 150;
                 }
                 if (adjusted > bestAdjusted) {

@@ -52,7 +52,7 @@ int RunShapes(const Args& args) {
         for (int s = 1; s <= 6; ++s) {
             if (s > 1) line += ' ';
             line +=
-                chords.Mute(s) == kMutedString ? std::string("x") : std::to_string(chords.Fret(s));
+                chords.Mute(s) == kStringMuted ? std::string("x") : std::to_string(chords.Fret(s));
         }
         std::printf("%s\n", line.c_str());
     }

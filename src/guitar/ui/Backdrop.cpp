@@ -16,6 +16,7 @@
 #include "guitar/ui/GuitarGraphics.h"
 #include "platform/DialogLayout.h"
 #include "platform/ScreenScaling.h"
+#include "platform/Surface.h"
 
 namespace tonevane {
 
@@ -25,9 +26,6 @@ namespace {
 constexpr char kPictureFilter[] =
     "Pictures(*.bmp)|*.bmp|All pictures(*.bmp;*.png;*.jpg;*.jpeg)|*.bmp;*.png;*.jpg;*.jpeg";
 constexpr long kPictureDialogFlags = kFileMustExist | kFileNoChangeDir | kFileHideReadOnly;  // 4108
-
-// 0x00BBGGRR as a QColor.
-QColor FromColourRef(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 }  // namespace
 
@@ -178,7 +176,7 @@ void Backdrop::ShowChosen() {
 }
 
 void Backdrop::ShowColour() {
-    const QColor colour = FromColourRef(m_choices.Chosen().colour);
+    const QColor colour = ToQColor(m_choices.Chosen().colour);
     m_shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { background: %1; border: 1px solid #404040;"
                                            " border-radius: 8px; }")
                                 .arg(colour.name()));
