@@ -37,16 +37,7 @@
 namespace tonevane {
 namespace {
 
-std::string RunTool(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
+using test::RunTool;
 
 std::string FileStart(const std::filesystem::path& path, size_t n) {
     std::ifstream in(path, std::ios::binary);

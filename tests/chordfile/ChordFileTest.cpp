@@ -22,16 +22,7 @@ namespace fs = std::filesystem;
 using test::ChordState;
 using test::FakeChordFilePort;
 
-class ProgramHome : public ::testing::Environment {
-  public:
-    void SetUp() override { m_home = std::make_unique<test::TestHome>(); }
-    void TearDown() override { m_home.reset(); }
-
-  private:
-    std::unique_ptr<test::TestHome> m_home;
-};
-[[maybe_unused]] ::testing::Environment* const kHome =
-    ::testing::AddGlobalTestEnvironment(new ProgramHome);
+[[maybe_unused]] const bool kHome = test::OneProgramFolderForTheRun();
 
 std::string Slurp(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -13,17 +13,7 @@ namespace tonevane::test {
 namespace {
 
 // One private program folder for the whole test run; the string table reads it once.
-class ProgramHome : public ::testing::Environment {
-  public:
-    void SetUp() override { m_home = std::make_unique<TestHome>(); }
-    void TearDown() override { m_home.reset(); }
-
-  private:
-    std::unique_ptr<TestHome> m_home;
-};
-
-[[maybe_unused]] ::testing::Environment* const kHome =
-    ::testing::AddGlobalTestEnvironment(new ProgramHome);
+[[maybe_unused]] const bool kHome = test::OneProgramFolderForTheRun();
 
 }  // namespace
 

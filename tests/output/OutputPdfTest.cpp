@@ -17,16 +17,7 @@
 namespace tonevane {
 namespace {
 
-std::string RunTool(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
+using test::RunTool;
 
 // Each page's words, as pdftotext separates pages with a form feed.
 std::vector<std::map<std::string, int>> WordsByPage(const std::filesystem::path& pdf) {

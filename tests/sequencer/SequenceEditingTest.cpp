@@ -16,16 +16,7 @@ namespace tonevane {
 namespace {
 
 // SequenceClass names itself from the string table of a private program folder.
-class ProgramHome : public ::testing::Environment {
-  public:
-    void SetUp() override { m_home = std::make_unique<test::TestHome>(); }
-    void TearDown() override { m_home.reset(); }
-
-  private:
-    std::unique_ptr<test::TestHome> m_home;
-};
-[[maybe_unused]] ::testing::Environment* const kHome =
-    ::testing::AddGlobalTestEnvironment(new ProgramHome);
+[[maybe_unused]] const bool kHome = test::OneProgramFolderForTheRun();
 
 // Cell n plays slot n with strum 100 + n; its last pick is 6.
 SequenceClass Numbered(int last) {

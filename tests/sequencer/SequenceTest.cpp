@@ -15,16 +15,7 @@ namespace tonevane {
 namespace {
 
 // The string table is read from a private program folder once for the whole run.
-class ProgramHome : public ::testing::Environment {
-  public:
-    void SetUp() override { m_home = std::make_unique<test::TestHome>(); }
-    void TearDown() override { m_home.reset(); }
-
-  private:
-    std::unique_ptr<test::TestHome> m_home;
-};
-[[maybe_unused]] ::testing::Environment* const kHome =
-    ::testing::AddGlobalTestEnvironment(new ProgramHome);
+[[maybe_unused]] const bool kHome = test::OneProgramFolderForTheRun();
 
 std::vector<SequenceCell> Cells(const std::vector<std::vector<int>>& values) {
     std::vector<SequenceCell> cells;

@@ -1,6 +1,10 @@
 #include "support/TestHome.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <stdexcept>
 
@@ -64,6 +68,33 @@ TempDir::TempDir() : path_(MakeTempFolder("tonevane-tmp-")) {}
 TempDir::~TempDir() {
     std::error_code ec;
     fs::remove_all(path_, ec);
+}
+
+namespace {
+class ProgramFolderForTheRun : public ::testing::Environment {
+  public:
+    void SetUp() override { m_home = std::make_unique<TestHome>(); }
+    void TearDown() override { m_home.reset(); }
+
+  private:
+    std::unique_ptr<TestHome> m_home;
+};
+}  // namespace
+
+bool OneProgramFolderForTheRun() {
+    ::testing::AddGlobalTestEnvironment(new ProgramFolderForTheRun);
+    return true;
+}
+
+std::string RunTool(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
 }
 
 }  // namespace tonevane::test

@@ -22,6 +22,13 @@ private:
     bool hadPreviousHome_ = false;
 };
 
+// Installs one private program folder for the whole test run (a GoogleTest environment), for
+// test programs whose objects read the program folder once. Call it to initialise a static.
+bool OneProgramFolderForTheRun();
+
+// What a shell command prints (tests read PDFs and MIDI files back through outside tools).
+std::string RunTool(const std::string& command);
+
 // A file of tests/fixtures.
 std::filesystem::path Fixture(const std::string& name);
 
