@@ -401,14 +401,13 @@ void Program::OpenGuitarDialog() {
 void Program::ApplyGuitarLook(const GuitarLook& chosen, const BackdropChanges& changes) {
     ShowTutorial(41);
     QCoreApplication::processEvents();
-    {
-        GuitarGraphics graphics(*m_guitar);
-        if (changes.picture) graphics.SetBackPicture(QString::fromStdString(chosen.picture));
-        if (changes.colour) graphics.SetBackColour(chosen.colour);
-        if (changes.scale) graphics.SetScaleSize(chosen.scale);
-        if (changes.hand) graphics.SetOrientation(chosen.hand);
-    }
-    BuildGuitar();
+    // The settings and geometry are read once: the setters save and the same object builds.
+    GuitarGraphics graphics(*m_guitar);
+    if (changes.picture) graphics.SetBackPicture(QString::fromStdString(chosen.picture));
+    if (changes.colour) graphics.SetBackColour(chosen.colour);
+    if (changes.scale) graphics.SetScaleSize(chosen.scale);
+    if (changes.hand) graphics.SetOrientation(chosen.hand);
+    ShowGuitar(graphics);
     // The wait is over: the tutorial box shows again what it showed before.
     const std::string& shown = m_ctx.Get<ExpertClass>().TutorialText();
     if (!shown.empty()) m_form->ShowTutorial(shown);
@@ -595,10 +594,12 @@ void Program::RaiseFretboard() { m_guitar->raise(); }
 void Program::SetPendingCommand(int16_t code) { m_ctx.Dispatcher().PendingCommand = code; }
 
 void Program::BuildGuitar() {
-    {
-        GuitarGraphics graphics(*m_guitar);
-        graphics.DisplayGuitar();
-    }
+    GuitarGraphics graphics(*m_guitar);
+    ShowGuitar(graphics);
+}
+
+void Program::ShowGuitar(GuitarGraphics& graphics) {
+    graphics.DisplayGuitar();
     m_form->PositionGuitar();
     m_tuner->GuitarLaidOut();
     QCoreApplication::processEvents();

@@ -23,6 +23,7 @@ class ChordStripWidget;
 class ChordSelector;
 class AnonChordsNamer;
 class Backdrop;
+class GuitarGraphics;
 class DemoTour;
 class ProgramSound;
 struct BackdropChanges;
@@ -127,6 +128,8 @@ class Program : public DispatcherHost, public StarterHost, public ChordTaskWindo
     // False when the user chose to stay rather than close without saving.
     bool Closing();
     void OpenGuitarDialog();
+    // Lays the guitar out for graphics' settings and places it in the client area.
+    void ShowGuitar(GuitarGraphics& graphics);
     void ApplyGuitarLook(const GuitarLook& chosen, const BackdropChanges& changes);
 
     void WireOutput();  // the print items and the screen copy
